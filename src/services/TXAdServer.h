@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace torvixer {
+
+/// Keeps the one ad that the loading screen may show. Its picture is "ad.jpg" or "ad.png" in the writable
+/// folder; a worker fetches a new one at start-up when the stored ad is too old.
+class TXAdServer {
+public:
+    /// The player tapped the ad, so the loading screens open its link instead of the race.
+    static inline bool USER_WANTS_TO_SEE_AD = false;
+
+    /// Loads the stored ad on first use.
+    static TXAdServer* sharedManager();
+
+    static bool isAdReadyToBeShown();
+    static void showAd();
+
+    /// Starts a fetch, unless one runs or an ad is ready.
+    void update();
+
+private:
+    struct Ad {
+        /// Microseconds since the epoch at the start of the fetch that brought the picture.
+        std::int64_t adFetchTime = 0;
+        std::string adImageURL;
+        std::string adLinkURL;
+        int adState = 0;
+    };
+
+    TXAdServer();
+
+    void loadDataFromDisk();
+    static void writeDataToDisk(const Ad& fetched);
+    void fetchAdThread();
+    Ad currentAd() const;
+
+    mutable std::mutex mutex;
+    Ad ad;
+    std::atomic<bool> adFetchBusy = false;
+};
+
+}  // namespace torvixer
