@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/draw/Texture.h"
+
+namespace torvixer {
+
+/// Textures by key, so that each picture is decoded once.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    /// The texture under that key, or else the picture file of that name or path (at content scale 2 its
+    /// "-hd" twin when there is one). Null, and nothing is cached, when there is no such picture.
+    TexturePtr load(const std::string& name);
+    /// Null when the key is not cached.
+    TexturePtr find(const std::string& key) const;
+    /// Decodes `data`, the contents of `entry` in the zip file at `archivePath`, and caches it under `key`.
+    /// After a lost context it is read from there again. Null when it does not decode.
+    TexturePtr addFromArchive(const std::string& key, std::span<const std::uint8_t> data,
+                              const std::string& archivePath, const std::string& entry);
+
+    /// Drops the textures that only the cache holds.
+    void purgeUnused();
+    /// A summary line and a line for each texture.
+    std::string describe() const;
+
+    /// The format of pictures loaded from now on.
+    PixelFormat defaultFormat() const { return defaultFormat_; }
+    void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
+
+private:
+    PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
+};
+
+}  // namespace torvixer
