@@ -1,0 +1,38 @@
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "content/kit/Build.h"
+
+#include "content/kit/Fonts.h"
+
+using namespace torvixer::content;
+
+namespace {
+
+/// Jobs start in this order, so the areas with the longest ones come first.
+void addAllJobs(Build& build) {
+    addFontJobs(build);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Build::Options options;
+    CLI::App app{"Builds the app package and the content server's tree from their text sources."};
+    app.add_option("--sources", options.sources, "The folder of sources")
+        ->capture_default_str()
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.out, "Where package/, server/ and developer/ go")->capture_default_str();
+    app.add_option("--only", options.only, "Run only the jobs whose name contains this");
+    app.add_option("--jobs", options.threads, "Jobs to run at once (default: one per core)");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Build build(options);
+        addAllJobs(build);
+        return build.run().errors.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
