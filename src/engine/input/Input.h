@@ -29,7 +29,9 @@ public:
     static Point fromPixels(float x, float y);
 
 private:
-    static bool offerToMenus(TouchPhase phase, const Touch& touch);
+    /// These answer whether the touch is one for the layers.
+    static bool begin(const Touch& touch);
+    static bool proceed(TouchPhase phase, const Touch& touch);
 };
 
 }  // namespace torvixer

@@ -15,8 +15,7 @@ class Node;
 class Action {
 public:
     virtual ~Action() = default;
-    /// Answers whether the action has finished. The first call brings no time, so that a long frame
-    /// before the start does not eat into the action.
+    /// Called once a frame; answers whether the action has finished.
     virtual bool advance(Node& node, float dt) = 0;
 };
 

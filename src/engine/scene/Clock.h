@@ -18,7 +18,7 @@ struct TimeOfDay {
 /// The one source of time, readable from any thread. Once simulated it moves only through advance().
 class Clock {
 public:
-    /// Seconds since some fixed moment; never runs backwards.
+    /// Seconds since some fixed moment, for measuring durations.
     static double now();
     static TimeOfDay timeOfDay();
 
