@@ -2,6 +2,7 @@
 
 #include "core/data/NumberUtil.h"
 #include "core/data/StringUtil.h"
+#include "engine/io/Notation.h"
 
 namespace torvixer {
 namespace {
@@ -20,7 +21,7 @@ std::string JSONUtil::stringValueForKey(std::wstring_view key, const JSONObject&
 
 int JSONUtil::intValueForKey(std::wstring_view key, const JSONObject& object) {
     const JSONValue& member = memberOrNull(key, object);
-    if (member.IsString()) return NumberUtil::parseInt(StringUtil::narrow(member.AsString()));
+    if (member.IsString()) return parseInt(StringUtil::narrow(member.AsString()));
     return NumberUtil::toInt(member.AsNumber());
 }
 

@@ -57,15 +57,4 @@ int NumberUtil::toInt(double value) {
     return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
-int NumberUtil::parseInt(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    double value = 0;
-    for (const char digit : text.substr(0, text.find_first_not_of("0123456789"))) {
-        value = value * 10 + (digit - '0');
-    }
-    return toInt(negative ? -value : value);
-}
-
 }  // namespace torvixer

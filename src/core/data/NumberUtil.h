@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace torvixer {
 
@@ -20,8 +19,6 @@ public:
 
     /// Truncates toward zero and saturates; what is not a number gives 0.
     static int toInt(double value);
-    /// The whole number that the text begins with, as atoi reads it, but saturating.
-    static int parseInt(std::string_view text);
 };
 
 }  // namespace torvixer

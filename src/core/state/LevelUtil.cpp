@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+#include "services/TXUserManager.h"
+
 namespace torvixer {
 namespace {
 
@@ -76,6 +78,10 @@ std::string LevelUtil::getNameForRace(int kartType, std::string_view trackId) {
 
 std::string LevelUtil::getNameForCurrentRace() {
     return getNameForRace(KART_TYPE, CURRENT_TRACK);
+}
+
+bool LevelUtil::hasLocation(const std::string& location) {
+    return TXUserManager::sharedManager()->getHasDownloadedLocation(location);
 }
 
 void LevelUtil::clearStats() {

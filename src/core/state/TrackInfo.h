@@ -25,6 +25,10 @@ public:
     static bool isTrack(std::string_view trackId);
     static bool isLocation(std::string_view location);
     static std::string locationOf(std::string_view trackId) { return std::string(trackId.substr(0, 2)); }
+    /// A location code or track id as the player sees it: the built-in location is shown as "hw".
+    static std::string shownCode(std::string code) {
+        return code.starts_with(kBuiltInLocation) ? code.replace(0, kBuiltInLocation.size(), "hw") : code;
+    }
 };
 
 }  // namespace torvixer

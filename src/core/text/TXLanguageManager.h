@@ -33,7 +33,6 @@ public:
 
     /// Starts a refresh and returns, unless one is running.
     void updateLanguage();
-    bool isRefreshing() const { return refreshing; }
 
     /// Adds the texts of one "language.xml" to the table and takes its competition and identity. A document
     /// that cannot be read changes nothing and gives false.
@@ -49,8 +48,9 @@ private:
 
     TXLanguageManager();
 
+    void installPackagedPack();
     bool parseInstalledPack();
-    void refresh();
+    void refresh(int contentScale);
     Identity currentIdentity() const;
 
     mutable std::mutex mutex;

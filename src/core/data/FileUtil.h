@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/io/Bytes.h"
+
+namespace torvixer {
+
+class PropertyList;
+
+/// Downloads, files and the level dictionaries.
+class FileUtil {
+public:
+    /// A blocking GET, on any thread. Nothing unless a whole, non-empty reply arrived with a status below 400.
+    static std::optional<Bytes> getFileDataFromURL(const std::string& url);
+    /// 0 for a missing file.
+    static std::size_t getSizeOfFile(const std::string& path);
+    /// A failed write leaves the old file.
+    static bool writeFileDataToDisk(const std::string& path, const Bytes& data);
+
+    /// The track's level, from its location's archive in the writable folder; null when it is missing or
+    /// damaged. The last one read is kept until its archive changes. For the GL thread.
+    static std::shared_ptr<const PropertyList> getDictionaryForLevel(const std::string& trackId);
+
+    /// Drops the textures that nothing uses, so that they are not loaded into a new graphics context.
+    static void onAndroidResume();
+};
+
+}  // namespace torvixer

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Bytes.h"
+
+/// The game's one way onto the network: a blocking transfer over http or https, safe on any thread.
+namespace torvixer::Http {
+
+struct Request {
+    std::string url;
+    /// With a body, even an empty one, the request is a POST.
+    std::optional<std::string> body;
+    /// Whole lines, such as "Content-Type: application/json".
+    std::vector<std::string> headers;
+    std::string userAgent;
+    /// 0 leaves libcurl's default.
+    int connectTimeoutSeconds = 0;
+    /// The longest silence that a transfer survives.
+    int stallSeconds = 15;
+    std::size_t maxReplyBytes = 64 << 20;
+};
+
+struct Reply {
+    int status = 0;
+    Bytes body;
+
+    bool isError() const { return status >= 400; }
+};
+
+/// Start-up calls it once, before any worker runs.
+void initialise();
+
+/// Follows up to three redirects. Nothing when the transfer failed, broke off, stalled or grew too large, or
+/// when the game is quitting.
+std::optional<Reply> transfer(const Request& request);
+
+/// Percent-escapes every byte but letters, digits and "-._~".
+std::string escape(std::string_view text);
+
+}  // namespace torvixer::Http

@@ -1,0 +1,71 @@
+#include "core/state/TXBundleManager.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "core/state/LevelUtil.h"
+#include "core/state/TrackInfo.h"
+#include "engine/io/Files.h"
+#include "engine/io/Notation.h"
+#include "engine/scene/Director.h"
+
+namespace torvixer {
+namespace {
+
+constexpr int kDataVersion = 3;
+constexpr const char* kVersionFile = "_bundleversion.nfo";
+
+constexpr std::array kLargePictures = {"at_large.jpg", "at_large-hd.jpg"};
+constexpr std::array kTrackPictures = {"at1.png", "at2.png", "at3.png"};
+constexpr std::array kLocationFiles = {"at.zip",         "at.mp3",          "level_at.png",
+                                       "level_at.plist", "level_at-hd.png", "level_at-hd.plist"};
+/// In the order of the built-in tracks, which open the catalogue.
+constexpr std::array kArtworkArchives = {"TrackAT1.zip", "TrackAT2.zip", "TrackAT3.zip"};
+
+void removeCopies(std::span<const char* const> names) {
+    for (const char* name : names) Files::remove(Files::writablePath(name));
+}
+
+}  // namespace
+
+TXBundleManager* TXBundleManager::sharedManager() {
+    static TXBundleManager manager;
+    return &manager;
+}
+
+TXBundleManager::TXBundleManager() {
+    const std::string path = Files::writablePath(kVersionFile);
+    int version = std::max(0, parseInt(asText(Files::read(path).value_or(Bytes{}))));
+    for (; version < kDataVersion; ++version) performUpgradeOnVersion(version);
+    Files::write(path, std::to_string(version));
+}
+
+void TXBundleManager::performUpgradeOnVersion(int version) {
+    if (version == 1 || version == 2) removeCopies(kLargePictures);
+    if (version == 2) {
+        removeCopies(kArtworkArchives);
+        removeCopies(kLocationFiles);
+    }
+}
+
+void TXBundleManager::checkAndCopyBasicBundleFiles() {
+    checkAndCopyFile(kLargePictures[Director::shared().contentScale() > 1 ? 1 : 0]);
+    for (const char* name : kTrackPictures) checkAndCopyFile(name);
+}
+
+void TXBundleManager::checkAndCopyRemainingBundleFiles() {
+    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return;
+    for (const char* name : kLocationFiles) checkAndCopyFile(name);
+    for (std::size_t i = 0; i < kArtworkArchives.size(); ++i) {
+        if (LevelUtil::CURRENT_TRACK == TrackInfo::TRACKS[i]) checkAndCopyFile(kArtworkArchives[i]);
+    }
+}
+
+void TXBundleManager::checkAndCopyFile(const std::string& name) {
+    const std::string target = Files::writablePath(name);
+    if (Files::exists(target)) return;
+    if (const std::optional<Bytes> packaged = Files::read(name)) Files::write(target, *packaged);
+}
+
+}  // namespace torvixer

@@ -1,0 +1,26 @@
+#include "core/text/XMLUtil2.h"
+
+namespace torvixer {
+
+std::string XMLUtil2::stringValueForNode(const xmlNode* node) {
+    return std::string(node && node->children ? textOf(node->children->content) : "");
+}
+
+const xmlNode* XMLUtil2::getNodeByName(std::string_view name, const xmlNode* parent) {
+    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
+        if (textOf(child->name) == name) return child;
+    }
+    return nullptr;
+}
+
+const xmlNode* XMLUtil2::getNodeByPropertyValue(std::string_view value, const xmlNode* parent) {
+    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE) continue;
+        for (const xmlAttr* attribute = child->properties; attribute; attribute = attribute->next) {
+            if (valueOf(*attribute) == value) return child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace torvixer

@@ -1,0 +1,25 @@
+#include "core/ui/TXTextField.h"
+
+#include <algorithm>
+
+#include "core/ui/FingerGlow.h"
+
+namespace torvixer {
+
+bool TXTextField::init() {
+    glowButton = addNew<Menu>()->add(makeFingerGlow([this](MenuItem&) { textField->attachKeyboard(); }));
+    textField = addNew<TextInput>(DEFAULT_TEXT, FONT_NAME, FONT_SIZE);
+    textField->setName(name());
+    glowButton->setName(name() + "_btn");
+    glowButton->stretchTo(textField->size());
+    startUpdates();
+    return true;
+}
+
+void TXTextField::update(float /*dt*/) {
+    constexpr float kMinGlowScaleX = 0.5f;
+    const float fitting = textField->size().width / std::max(glowButton->size().width, 1.f);
+    glowButton->setScaleX(fixedGlowScaleX != 0 ? fixedGlowScaleX : std::max(fitting, kMinGlowScaleX));
+}
+
+}  // namespace torvixer

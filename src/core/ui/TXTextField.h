@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/input/Menu.h"
+#include "engine/input/TextInput.h"
+
+namespace torvixer {
+
+/// One line of a form: a text input over a glow that follows its width. A tap on the glow gives it the
+/// keyboard. The text is centred on the field's position.
+class TXTextField : public Node {
+public:
+    /// The look of the fields made from now on.
+    static inline std::string DEFAULT_TEXT = "< Tap Here >";
+    static inline std::string FONT_NAME = "Thonburi";
+    static inline float FONT_SIZE = 36;
+
+    /// Scripts know the text by `name`, and the glow by `name` followed by "_btn".
+    explicit TXTextField(std::string name = "field") { setName(std::move(name)); }
+    bool init() override;
+    void update(float dt) override;
+
+    /// Empty while the placeholder shows.
+    const std::string& getString() const { return textField->value(); }
+    void setString(std::string_view text) { textField->setValue(text); }
+    bool isAttached() const { return textField->hasKeyboard(); }
+
+    /// Screens set the colour and move the keyboard through it.
+    TextInput* textField = nullptr;
+    /// Unless it is 0, the glow keeps this horizontal scale.
+    float fixedGlowScaleX = 0;
+
+private:
+    ImageItem* glowButton = nullptr;
+};
+
+}  // namespace torvixer
