@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "core/data/JSON.h"
+#include "core/data/JSONValue.h"
 
 namespace torvixer {
 
