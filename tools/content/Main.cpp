@@ -3,6 +3,8 @@
 
 #include "content/kit/Build.h"
 
+#include "content/hud/HudJobs.h"
+#include "content/karts/KartJobs.h"
 #include "content/kit/Fonts.h"
 
 using namespace torvixer::content;
@@ -11,6 +13,8 @@ namespace {
 
 /// Jobs start in this order, so the areas with the longest ones come first.
 void addAllJobs(Build& build) {
+    addKartJobs(build);
+    addHudJobs(build);
     addFontJobs(build);
 }
 
