@@ -9,6 +9,7 @@ constexpr float SKY_HEIGHT_POINTS = 60;
 constexpr int FINEST_SCALE = 2;
 constexpr int SAMPLES_PER_PIXEL_SIDE = 2;
 constexpr int SAMPLES_PER_POINT = FINEST_SCALE * SAMPLES_PER_PIXEL_SIDE;
+constexpr float LEVEL_NORMAL = 0.999f;
 constexpr float FLANK_LIGHT = 0.7f;
 
 float ceilingOf(int slice) {
@@ -39,7 +40,7 @@ KartSlices::KartSlices(const KartModel& kart)
                       planCoordinate(row, KartModel::PLAN_LENGTH), spans);
             for (int slice = 0; slice < COUNT && !spans.empty(); ++slice) {
                 if (const Span* span = spanShownIn(slice, spans)) {
-                    slices[slice].add(column, row, colourOf(*span, slice));
+                    slices[slice].add(column, row, colourOf(*span, slice), opacityOf(*span, slice));
                 }
             }
         }
@@ -57,7 +58,7 @@ void KartSlices::findSpans(float x, float y, std::vector<Span>& spans) const {
         const Vec3 normal = piece.solid.normalAt(top);
         const float light = skyLight(normal, piece.gloss) * (0.68f + 0.32f * model.opennessAt(top, normal));
         const float bottom = piece.solid.hit({{x, y, 0}, {0, 0, 1}}).value_or(top.z);
-        spans.push_back({&piece, bottom, top.z, model.paintAt(piece, top), light});
+        spans.push_back({&piece, bottom, top.z, model.paintAt(piece, top), light, normal.z < LEVEL_NORMAL});
     }
 }
 
@@ -74,12 +75,20 @@ const KartSlices::Span* KartSlices::spanShownIn(int slice, const std::vector<Spa
     return shown;
 }
 
+/// A slope fades from one slice into the next, or a stripe on it would zigzag.
+float KartSlices::opacityOf(const Span& span, int slice) {
+    const float floor = static_cast<float>(slice) * SLICE_POINTS;
+    const bool restsOnSliceBelow = span.bottom < floor - SLICE_POINTS / 2;
+    return span.sloping && restsOnSliceBelow ? std::min((span.top - floor) / SLICE_POINTS, 1.0f) : 1;
+}
+
 Vec3 KartSlices::colourOf(const Span& span, int slice) {
     constexpr float FLANK_FADE_POINTS = 4;
     constexpr float GROUND_GLOOM_POINTS = 9;
     const float height = ceilingOf(slice);
     const float flankLight = FLANK_LIGHT * (0.72f + 0.28f * std::min(height / GROUND_GLOOM_POINTS, 1.0f));
-    const float buried = std::clamp((span.top - height) / FLANK_FADE_POINTS, 0.0f, 1.0f);
+    const float buried = std::clamp(
+        (span.top - height - (span.sloping ? SLICE_POINTS / 2 : 0)) / FLANK_FADE_POINTS, 0.0f, 1.0f);
     return lit(span.topPaint, std::lerp(span.topLight, flankLight, buried));
 }
 

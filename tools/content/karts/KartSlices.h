@@ -28,10 +28,12 @@ private:
         float top;
         Vec3 topPaint;
         float topLight;
+        bool sloping;
     };
 
     void findSpans(float x, float y, std::vector<Span>& spans) const;
     static const Span* spanShownIn(int slice, const std::vector<Span>& spans);
+    static float opacityOf(const Span& span, int slice);
     static Vec3 colourOf(const Span& span, int slice);
 
     const KartModel& model;

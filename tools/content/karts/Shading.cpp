@@ -12,10 +12,10 @@ Vec3 lit(Vec3 paint, float light) {
 SampledPicture::SampledPicture(int pixelsAcross, int pixelsDown, int samples)
     : width(pixelsAcross), height(pixelsDown), samplesPerSide(samples), sums(width * height) {}
 
-void SampledPicture::add(int column, int row, Vec3 colour) {
+void SampledPicture::add(int column, int row, Vec3 colour, float opacity) {
     Sum& sum = sums[row / samplesPerSide * width + column / samplesPerSide];
-    sum.colour = sum.colour + colour;
-    ++sum.count;
+    sum.colour = sum.colour + colour * opacity;
+    sum.opacity += opacity;
 }
 
 Canvas SampledPicture::canvas() const {
@@ -23,7 +23,7 @@ Canvas SampledPicture::canvas() const {
     const auto channel = [weight](float sum) { return static_cast<std::uint32_t>(sum * weight + 0.5f); };
     Canvas picture(width, height);
     std::ranges::transform(sums, picture.pixels().begin(), [&](const Sum& sum) {
-        return channel(sum.count) << 24 | channel(sum.colour.x) << 16 | channel(sum.colour.y) << 8 |
+        return channel(sum.opacity) << 24 | channel(sum.colour.x) << 16 | channel(sum.colour.y) << 8 |
                channel(sum.colour.z);
     });
     cairo_surface_mark_dirty(picture.surface());

@@ -16,13 +16,13 @@ public:
     SampledPicture(int width, int height, int samplesPerSide);
 
     /// `column` and `row` count samples. What gets no sample stays clear.
-    void add(int column, int row, Vec3 colour);
+    void add(int column, int row, Vec3 colour, float opacity = 1);
     Canvas canvas() const;
 
 private:
     struct Sum {
         Vec3 colour;
-        float count = 0;
+        float opacity = 0;
     };
 
     int width;
