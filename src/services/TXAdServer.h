@@ -1,9 +1,10 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <mutex>
 #include <string>
+
+#include "engine/scene/Clock.h"
 
 namespace torvixer {
 
@@ -25,8 +26,8 @@ public:
 
 private:
     struct Ad {
-        /// Microseconds since the epoch at the start of the fetch that brought the picture.
-        std::int64_t adFetchTime = 0;
+        /// The start of the fetch that brought the picture.
+        TimeOfDay adFetchTime;
         std::string adImageURL;
         std::string adLinkURL;
         int adState = 0;
@@ -38,6 +39,7 @@ private:
     static void writeDataToDisk(const Ad& fetched);
     void fetchAdThread();
     Ad currentAd() const;
+    void publish(const Ad& changed);
 
     mutable std::mutex mutex;
     Ad ad;

@@ -23,7 +23,7 @@ public:
 
     /// Starts a sync on a worker, unless one is running.
     void syncUser(bool /*ignored*/);
-    /// Sends the record's unsent changes and settles those that the service confirms. Does not save.
+    /// Sends the record's unsent changes and settles those that the service confirms, in memory only.
     void _doSyncUser(bool withoutAchievements);
     static std::string createUUID();
 

@@ -101,6 +101,20 @@ public:
 private:
     TXUserManager();
 
+    void initJSON();
+
+    /// Locked reads of one member of the record, and the write that marks it for saving.
+    int number(const std::string& key) const;
+    bool flag(const std::string& key) const;
+    std::string text(const std::string& key) const;
+    JSONArray array(const std::string& key) const;
+    JSONObject object(const std::string& key) const;
+    void set(const std::string& key, JSONValuePtr value);
+    /// Saturates instead of wrapping round.
+    void add(const std::string& key, int amount);
+
+    void setAchievement(const std::string& id, JSONValuePtr mark);
+
     mutable std::recursive_mutex mutex;
     JSONObject record;
     bool needsFlush = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "core/data/StringUtil.h"
 #include "engine/io/Workers.h"
 
 namespace torvixer::Http {
@@ -125,13 +126,19 @@ void initialise() {
 }
 
 std::optional<Reply> transfer(const Request& request) {
-    return Transfer(request).run();
+    return isWebAddress(request.url) ? Transfer(request).run() : std::nullopt;
+}
+
+bool isWebAddress(std::string_view url) {
+    const std::string lower = StringUtil::toLowerCase(std::string(url));
+    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 std::string escape(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
-        escaped += isUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        escaped +=
+            isUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return escaped;
 }

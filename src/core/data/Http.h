@@ -38,6 +38,9 @@ void initialise();
 /// when the game is quitting.
 std::optional<Reply> transfer(const Request& request);
 
+/// Whether `url` begins with "http://" or "https://", in any letter case. No other is ever requested.
+bool isWebAddress(std::string_view url);
+
 /// Percent-escapes every byte but letters, digits and "-._~".
 std::string escape(std::string_view text);
 

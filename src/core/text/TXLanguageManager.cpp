@@ -21,9 +21,13 @@ namespace {
 
 using TextTable = std::unordered_map<std::string, std::string>;
 
-constexpr std::array kCompetitionPictures = {
-    "imgStartPage", "imgRaceForPrizes",  "imgRaceForPrizesResults", "imgRaceForPrizesResultsFailed",
-    "imgEnterDraw", "imgStartPageLogos", "imgPreComp"};
+constexpr std::array kCompetitionPictures = {"imgStartPage",
+                                             "imgRaceForPrizes",
+                                             "imgRaceForPrizesResults",
+                                             "imgRaceForPrizesResultsFailed",
+                                             "imgEnterDraw",
+                                             "imgStartPageLogos",
+                                             "imgPreComp"};
 
 std::string installedPack() {
     return Files::writablePath(TXLanguageManager::kPackFile);
@@ -41,7 +45,8 @@ bool isLanguageElement(const xmlNode* node) {
 std::string keyOf(const xmlNode& text) {
     constexpr std::size_t kShortestKey = 4;
     std::string key;
-    for (const xmlNode* node = text.parent; isElement(node) && !isLanguageElement(node); node = node->parent) {
+    for (const xmlNode* node = text.parent; isElement(node) && !isLanguageElement(node);
+         node = node->parent) {
         const std::string_view part = node->properties ? XMLUtil2::valueOf(*node->properties) : "";
         if (part.empty()) break;
         key = key.empty() ? std::string(part) : fmt::format("{}.{}", part, key);
@@ -56,13 +61,6 @@ void findAndSaveStrings(const xmlNode* first, TextTable& table) {
         } else if (node->type == XML_TEXT_NODE && !xmlIsBlankNode(node)) {
             table[keyOf(*node)] = XMLUtil2::textOf(node->content);
         }
-    }
-}
-
-/// Leaves `value` alone when the element has no such attribute.
-void takeAttribute(const xmlNode& element, std::string_view name, std::string& value) {
-    for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
-        if (XMLUtil2::textOf(attribute->name) == name) value = XMLUtil2::valueOf(*attribute);
     }
 }
 
@@ -121,10 +119,7 @@ bool TXLanguageManager::parseInstalledPack() {
 
 bool TXLanguageManager::parse(std::string_view xml) {
     if (xml.empty()) return false;
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "noname.xml", nullptr,
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        xmlFreeDoc);
+    const XMLUtil2::Document document = XMLUtil2::parse(xml);
     const xmlNode* root = xmlDocGetRootElement(document.get());
     if (!root) {
         fmt::print(stderr, "Failed to parse document\n");
@@ -139,10 +134,11 @@ bool TXLanguageManager::parse(std::string_view xml) {
     newTexts.merge(texts);
     texts.swap(newTexts);
     loadCompetition(*root);
-    takeAttribute(*root, "ccId", identity.packCountryId);
-    takeAttribute(*root, "updated", identity.packUpdated);
-    takeAttribute(*root, "cc", identity.packCountryCode);
-    if (isLanguageElement(root->children)) takeAttribute(*root->children, "id", identity.packLanguageId);
+    XMLUtil2::takeAttribute(*root, "ccId", identity.packCountryId);
+    XMLUtil2::takeAttribute(*root, "updated", identity.packUpdated);
+    XMLUtil2::takeAttribute(*root, "cc", identity.packCountryCode);
+    if (isLanguageElement(root->children))
+        XMLUtil2::takeAttribute(*root->children, "id", identity.packLanguageId);
     return true;
 }
 

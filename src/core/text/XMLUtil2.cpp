@@ -1,6 +1,20 @@
 #include "core/text/XMLUtil2.h"
 
+#include <libxml/parser.h>
+
 namespace torvixer {
+
+XMLUtil2::Document XMLUtil2::parse(std::string_view xml) {
+    return {xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "noname.xml", nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+            xmlFreeDoc};
+}
+
+void XMLUtil2::takeAttribute(const xmlNode& element, std::string_view name, std::string& value) {
+    for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
+        if (textOf(attribute->name) == name) value = valueOf(*attribute);
+    }
+}
 
 std::string XMLUtil2::stringValueForNode(const xmlNode* node) {
     return std::string(node && node->children ? textOf(node->children->content) : "");

@@ -68,8 +68,8 @@ protected:
     /// Where a development build may add buttons of its own.
     void addDevTools() {}
 
-    /// Stretches the picture over the design area, on top of what is there. Null when it is missing.
-    Sprite* addFullPicture(const std::string& picture);
+    /// Stretches the picture over the design area, on top of what is at `z`. Null when it is missing.
+    Sprite* addFullPicture(const std::string& picture, int z = 0);
     /// A picture of the writable folder, scaled to design units whether or not it has an "-hd" twin there.
     /// Null when it is missing.
     static std::shared_ptr<Sprite> makeWritablePicture(const std::string& file);

@@ -79,8 +79,8 @@ void AbstractScene::translate(const std::string& prefix, std::initializer_list<s
     for (const std::string_view name : names) applyTranslation(name, prefix + std::string(name));
 }
 
-Sprite* AbstractScene::addFullPicture(const std::string& picture) {
-    Sprite* sprite = addNew<Sprite>(picture);
+Sprite* AbstractScene::addFullPicture(const std::string& picture, int z) {
+    Sprite* sprite = add(make<Sprite>(picture), z);
     if (!sprite) return nullptr;
     sprite->setPosition(kDesignCentre);
     sprite->stretchTo(kDesignSize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     /// The size of the drawing surface in pixels.
     void setSurface(int width, int height);
     bool hasSurface() const { return surface_.width > 0; }
-    /// Pixels per point.
+    /// Pixels per point. Any thread may ask.
     int contentScale() const { return contentScale_; }
     /// In points.
     Size windowSize() const { return {surface_.width / contentScale_, surface_.height / contentScale_}; }
@@ -81,7 +82,7 @@ private:
 
     Size surface_;
     int fixedScale_ = 0;
-    int contentScale_ = 1;
+    std::atomic<int> contentScale_ = 1;
 
     std::vector<ScenePtr> stack_;
     ScenePtr running_;
