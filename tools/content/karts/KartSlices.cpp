@@ -10,6 +10,7 @@ constexpr int FINEST_SCALE = 2;
 constexpr int SAMPLES_PER_PIXEL_SIDE = 2;
 constexpr int SAMPLES_PER_POINT = FINEST_SCALE * SAMPLES_PER_PIXEL_SIDE;
 constexpr float LEVEL_NORMAL = 0.999f;
+constexpr float SLOPE_FADE_POINTS = 1.6f;
 constexpr float FLANK_LIGHT = 0.7f;
 
 float ceilingOf(int slice) {
@@ -79,7 +80,7 @@ const KartSlices::Span* KartSlices::spanShownIn(int slice, const std::vector<Spa
 float KartSlices::opacityOf(const Span& span, int slice) {
     const float floor = static_cast<float>(slice) * SLICE_POINTS;
     const bool restsOnSliceBelow = span.bottom < floor - SLICE_POINTS / 2;
-    return span.sloping && restsOnSliceBelow ? std::min((span.top - floor) / SLICE_POINTS, 1.0f) : 1;
+    return span.sloping && restsOnSliceBelow ? std::min((span.top - floor) / SLOPE_FADE_POINTS, 1.0f) : 1;
 }
 
 Vec3 KartSlices::colourOf(const Span& span, int slice) {
