@@ -7,6 +7,8 @@
 
 namespace torvixer {
 
+struct BitmapFont;
+
 /// One line in a bitmap font, anchored at its centre: for texts that change every frame. With a missing font
 /// it shows nothing.
 class BitmapLabel : public TintedNode {
@@ -24,6 +26,9 @@ protected:
     void draw(Renderer& renderer, const Transform& toWindow) override;
 
 private:
+    void measure();
+
+    std::shared_ptr<const BitmapFont> font_;
     std::string text_;
 };
 

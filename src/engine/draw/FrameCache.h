@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/draw/Texture.h"
 
@@ -33,6 +35,13 @@ public:
     void purge();
     /// Forgets the frames that no sprite holds.
     void purgeUnused();
+
+private:
+    void add(const std::string& name, SpriteFrame frame);
+
+    std::unordered_map<std::string, SpriteFramePtr> frames_;
+    /// The paths of the sheets that are known to have all their frames in `frames_`.
+    std::unordered_set<std::string> completeSheets_;
 };
 
 }  // namespace torvixer

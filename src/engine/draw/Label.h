@@ -3,14 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/TextBlock.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace torvixer {
 
-enum class TextAlign { Left, Center, Right };
-
 /// UTF-8 text in a TrueType font, anchored at its centre; the font size is in points. Without a box the label
 /// is as large as its text. With one, the text wraps and sits at the top, and a height of 0 is measured.
+/// The text is painted for the size at which it appears on the screen, so it is sharp at any scale.
 class Label : public TintedNode {
 public:
     Label(std::string_view text, std::string_view font, float fontSize, Size box = {},
@@ -19,16 +20,26 @@ public:
     const std::string& text() const { return text_; }
     /// Setting the same text again costs nothing.
     void setText(std::string_view text);
-    float fontSize() const { return fontSize_; }
+    float fontSize() const { return style_.fontSize; }
     /// Whether the text does not fit its box.
-    bool isClipped() const;
+    bool isClipped() const { return block_.isClipped(); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWindow) override;
 
 private:
+    float densityToPaint(float shownDensity) const;
+    void paint(float density);
+
     std::string text_;
-    float fontSize_;
+    TextStyle style_;
+    TextBlock block_;
+
+    /// Null until the text is first drawn.
+    TexturePtr picture_;
+    /// Pixels per point: of `picture_`, and on the screen in the last frame.
+    float paintedDensity_ = 0;
+    float lastDensity_ = 0;
 };
 
 }  // namespace torvixer

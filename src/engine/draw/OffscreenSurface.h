@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+struct SDL_Window;
+
 namespace torvixer {
 
 /// A current graphics context that needs no display, for scripts and tests.
@@ -11,9 +15,14 @@ public:
     OffscreenSurface(const OffscreenSurface&) = delete;
     OffscreenSurface& operator=(const OffscreenSurface&) = delete;
 
-    bool isOpen() const;
+    bool isOpen() const { return context_ != nullptr; }
     /// Destroys the context with all that it held and makes a new one.
     void loseContext();
+
+private:
+    bool hasVideo_ = false;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
 };
 
 }  // namespace torvixer

@@ -27,13 +27,34 @@ public:
 
     Settings settings;
 
-    int totalParticles() const;
+    int totalParticles() const { return total_; }
     void setTotalParticles(int total);
 
     void update(float dt) override;
 
 protected:
+    void entered() override { startUpdates(); }
     void draw(Renderer& renderer, const Transform& toWindow) override;
+
+private:
+    struct Puff {
+        Settings birth;
+        Point origin;
+        Point travelled;
+        Point velocity;
+        float turn = 0;  ///< Radians.
+        float age = 0;
+
+        void advance(float dt);
+    };
+
+    void emit();
+
+    int total_ = 0;
+    /// The oldest first.
+    std::vector<Puff> puffs_;
+    /// The share of the next puff that has built up.
+    float due_ = 0;
 };
 
 }  // namespace torvixer

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/draw/Texture.h"
 
@@ -34,7 +36,35 @@ public:
     /// The last frame, opaque.
     Image readPixels();
     /// The draw calls since beginFrame().
-    int drawCalls() const;
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        Point position;
+        Point texel;
+        std::array<std::uint8_t, 4> color;
+    };
+    /// In window points: bottom left, bottom right, top right, top left.
+    using Corners = std::array<Point, 4>;
+
+    Renderer();
+
+    static Corners cornersOf(Rect rect, const Transform& toWindow);
+    bool isOutsideWindow(const Corners& corners) const;
+    /// `texels` is the part of the texture to show, in shares of its size with y down.
+    void add(const TexturePtr& texture, Rect texels, const Corners& corners, ColorF tint);
+    void flush();
+
+    Size surface_;
+    Size window_;
+    int drawCalls_ = 0;
+    TexturePtr frameSetAside_;
+
+    /// The quads that wait for the next draw call, and what they share. Without a texture they are plain.
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    TexturePtr texture_;
+    bool needsBlending_ = false;
 };
 
 }  // namespace torvixer

@@ -18,7 +18,7 @@ public:
     /// A sprite of a frame of a loaded sheet, or null.
     static std::shared_ptr<Sprite> ofFrame(const std::string& frameName);
 
-    const TexturePtr& texture() const;
+    const TexturePtr& texture() const { return texture_; }
     /// A null frame is ignored.
     void setFrame(SpriteFramePtr frame);
     /// Shows these pixels of the texture; with an empty rectangle only the children are drawn.
@@ -26,6 +26,16 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWindow) override;
+
+private:
+    void show(Rect source, Size fullSize, Point offset);
+
+    TexturePtr texture_;
+    /// Held so that the frame cache sees it in use.
+    SpriteFramePtr frame_;
+    /// The pixels shown, and the points of this node that they cover.
+    Rect source_;
+    Rect target_;
 };
 
 /// For a Sprite: shows the frames in turn, for ever.

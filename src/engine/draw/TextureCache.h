@@ -1,12 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 
 #include "engine/draw/Texture.h"
 
 namespace torvixer {
+
+/// The absolute path of the file to load for a picture, sheet or bitmap font: at content scale 2 its "-hd"
+/// twin when there is one.
+std::string pathForContentScale(const std::string& name);
+/// The path of the ".png" that the sheet or bitmap font at `path` describes.
+std::string picturePathFor(const std::string& path);
 
 /// Textures by key, so that each picture is decoded once.
 class TextureCache {
@@ -33,6 +40,10 @@ public:
     void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
 
 private:
+    TexturePtr add(const std::string& key, std::optional<Image> image, Texture::Source source);
+
+    /// A file's key is its absolute path, so it never stands in the way of an archive's bare key.
+    std::map<std::string, TexturePtr> textures_;
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
 };
 

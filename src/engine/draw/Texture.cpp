@@ -1,0 +1,117 @@
+#include "engine/draw/Texture.h"
+
+#include <GLES/gl.h>
+
+#include <cstring>
+
+namespace torvixer {
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+
+/// Filtering mixes neighbouring pixels; unless their colours are weighted by alpha first, the invisible
+/// ones show as a fringe. Answers whether every pixel is opaque.
+bool premultiply(Pixels& pixels) {
+    bool opaque = true;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        opaque = false;
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+        }
+    }
+    return opaque;
+}
+
+Pixels packRgb565(const Pixels& rgba) {
+    const auto level = [](unsigned channel, unsigned highest) { return (channel * highest + 127) / 255; };
+    Pixels packed(rgba.size() / 2);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const std::uint16_t pixel =
+            level(rgba[i], 31) << 11 | level(rgba[i + 1], 63) << 5 | level(rgba[i + 2], 31);
+        std::memcpy(&packed[i / 2], &pixel, sizeof pixel);
+    }
+    return packed;
+}
+
+}  // namespace
+
+/// Stands for one graphics context. The names of a lost one may since have been given to other textures,
+/// so each context keeps its own list of names to free.
+struct Texture::Context {
+    std::vector<GLuint> dropped;
+};
+
+std::shared_ptr<Texture::Context>& Texture::currentContext() {
+    static auto context = std::make_shared<Context>();
+    return context;
+}
+
+Texture::Texture(Image image, PixelFormat format, Source source)
+    : pixelSize_{static_cast<float>(image.width), static_cast<float>(image.height)},
+      format_(format),
+      source_(std::move(source)) {
+    prepare(std::move(image));
+}
+
+Texture::~Texture() {
+    if (context_) context_->dropped.push_back(name_);
+}
+
+void Texture::setRepeating() {
+    repeats_ = true;
+    wrapIsSet_ = false;
+}
+
+void Texture::reloadAll() {
+    currentContext() = std::make_shared<Context>();
+}
+
+void Texture::freeDropped() {
+    std::vector<GLuint>& names = currentContext()->dropped;
+    if (!names.empty()) glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+    names.clear();
+}
+
+void Texture::prepare(Image image) {
+    isOpaque_ = premultiply(image.pixels);
+    if (!isOpaque_) format_ = PixelFormat::RGBA8888;
+    if (format_ == PixelFormat::RGB565) image.pixels = packRgb565(image.pixels);
+    waiting_ = std::move(image);
+}
+
+bool Texture::bind() {
+    if (context_ != currentContext()) upload();
+    if (name_ == 0) return false;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (!wrapIsSet_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        wrapIsSet_ = true;
+    }
+    return true;
+}
+
+void Texture::upload() {
+    context_ = currentContext();
+    name_ = 0;
+    wrapIsSet_ = false;
+    if (!waiting_) {
+        std::optional<Image> image = source_();
+        if (!image) return;
+        prepare(std::move(*image));
+    }
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const bool packed = format_ == PixelFormat::RGB565;
+    const GLint layout = packed ? GL_RGB : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout, waiting_->width, waiting_->height, 0, layout,
+                 packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, waiting_->pixels.data());
+    waiting_.reset();
+}
+
+}  // namespace torvixer
