@@ -6,6 +6,7 @@
 #include "content/hud/HudJobs.h"
 #include "content/karts/KartJobs.h"
 #include "content/kit/Fonts.h"
+#include "content/sound/SoundJobs.h"
 
 using namespace torvixer::content;
 
@@ -15,6 +16,7 @@ namespace {
 void addAllJobs(Build& build) {
     addKartJobs(build);
     addHudJobs(build);
+    addSoundJobs(build);
     addFontJobs(build);
 }
 
