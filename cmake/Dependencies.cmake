@@ -2,6 +2,8 @@ find_package(Threads REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
+# Only the headers: the VM loads the library, not the other way round.
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
