@@ -7,12 +7,10 @@
 #include <optional>
 
 #include "core/ui/DravoMenuScene.h"
-#include "engine/draw/OffscreenSurface.h"
-#include "engine/draw/Renderer.h"
-#include "engine/draw/TextureCache.h"
 #include "engine/input/Input.h"
 #include "support/Frames.h"
 #include "support/TestFiles.h"
+#include "support/TestSurface.h"
 
 namespace torvixer {
 
@@ -68,19 +66,13 @@ template <class Screen>
 class MenuFixture : public testing::Test {
 protected:
     /// The screen is not shown before the first frame, so a test can build on it.
-    void openWindow(int width = 800, int height = 480) {
-        ASSERT_TRUE(surface.emplace(width, height).isOpen());
-        Director::shared().setSurface(width, height);
+    void openWindow(int contentScale = 1) {
+        surface.emplace(contentScale == 1 ? kDesignSize : Size{640, 360}, contentScale);
         // Only the frames that a test looks at are drawn.
         Director::shared().setDrawing(false);
         const ScenePtr scene = make<Scene>();
         screen = scene->add(make<Screen>());
         Director::shared().push(scene);
-    }
-
-    void TearDown() override {
-        Director::shared().clear();
-        TextureCache::shared().purgeUnused();
     }
 
     void load(const std::vector<LayoutElement>& elements, ZipEntries more = {}) {
@@ -94,23 +86,21 @@ protected:
         }
     }
 
-    Image drawnFrame() {
+    const Image& capture() {
         Director::shared().setDrawing(true);
-        Director::shared().draw();
+        const Image& frame = surface->capture();
         Director::shared().setDrawing(false);
-        return Renderer::shared().readPixels();
+        return frame;
     }
 
-    Color colorIn(const Image& frame, Point design) const {
-        const Point pixel = screen->toWindow().apply(design) * Director::shared().contentScale();
-        const int row = frame.height - 1 - static_cast<int>(pixel.y);
-        const std::uint8_t* rgb = &frame.pixels.at((row * frame.width + static_cast<int>(pixel.x)) * 4);
-        return {rgb[0], rgb[1], rgb[2]};
+    Color capturedAt(Point design) { return surface->colorAt(screen->toWindow().apply(design)); }
+
+    Color colorAt(Point design) {
+        capture();
+        return capturedAt(design);
     }
 
-    Color colorAt(Point design) { return colorIn(drawnFrame(), design); }
-
-    std::optional<OffscreenSurface> surface;
+    std::optional<TestSurface> surface;
     Screen* screen = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "MenuFixture.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
 
 namespace torvixer {
@@ -31,9 +32,8 @@ TEST(DesignArea, IsCentredInAnyWindow) {
     }
 }
 
-/// The parameter is the window's height, which decides the content scale.
 class MenuSceneAtEachScale : public MenuScene, public testing::WithParamInterface<int> {
-    void SetUp() override { openWindow(GetParam() * 16 / 9, GetParam()); }
+    void SetUp() override { openWindow(GetParam()); }
 };
 
 TEST_P(MenuSceneAtEachScale, ShowsPicturesAtTheirLayoutSizeAndPrefersTwins) {
@@ -43,17 +43,16 @@ TEST_P(MenuSceneAtEachScale, ShowsPicturesAtTheirLayoutSizeAndPrefersTwins) {
          {{"twin.png", makePng(40, 40, kRed)}, {"twin-hd.png", makePng(80, 80, kBlue)}});
     runFrames();
 
-    const Image frame = drawnFrame();
-    const Color twin = Director::shared().contentScale() == 2 ? kBlue : kRed;
+    const Image frame = capture();
+    const Color twin = GetParam() == 2 ? kBlue : kRed;
     for (const auto& [right, color] : {std::pair{120.f, twin}, {220.f, kRed}, {320.f, kRed}, {440.f, kRed}}) {
-        EXPECT_EQ(colorIn(frame, {right - 4, 116}), color) << right;
-        EXPECT_EQ(colorIn(frame, {right + 4, 100}), kBlack) << right;
-        EXPECT_EQ(colorIn(frame, {right - 4, 124}), kBlack) << right;
+        EXPECT_EQ(capturedAt({right - 4, 116}), color) << right;
+        EXPECT_EQ(capturedAt({right + 4, 100}), kBlack) << right;
+        EXPECT_EQ(capturedAt({right - 4, 124}), kBlack) << right;
     }
 
     surface->loseContext();
-    Texture::reloadAll();
-    EXPECT_TRUE(drawnFrame().pixels == frame.pixels);
+    EXPECT_TRUE(capture().pixels == frame.pixels);
 }
 
 TEST_P(MenuSceneAtEachScale, DrawsTextInItsFrameWithItsAlignmentAndColour) {
@@ -61,10 +60,10 @@ TEST_P(MenuSceneAtEachScale, DrawsTextInItsFrameWithItsAlignmentAndColour) {
           with(textNamed("plain"), {{"color", "0"}})});
     runFrames();
 
-    const Image frame = drawnFrame();
+    capture();
     std::vector<float> inkColumns;
     for (float x = 0; x < 800; ++x) {
-        if (colorIn(frame, {x, 435}) == kGreen) inkColumns.push_back(x);
+        if (capturedAt({x, 435}) == kGreen) inkColumns.push_back(x);
     }
     EXPECT_THAT(inkColumns, testing::Not(testing::IsEmpty()));
     EXPECT_THAT(inkColumns, testing::Each(testing::FloatNear(380, 20)));
@@ -85,7 +84,7 @@ TEST_P(MenuSceneAtEachScale, KeepsTheLayoutsOrderAndReportsPressesByName) {
     EXPECT_EQ(colorAt({150, 100}), kBlue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, MenuSceneAtEachScale, testing::Values(480, 720));
+INSTANTIATE_TEST_SUITE_P(ContentScales, MenuSceneAtEachScale, testing::Values(1, 2));
 
 TEST_F(MenuScene, GivesANameToItsNewestElementAndKeepsThatAlive) {
     openWindow();

@@ -192,7 +192,7 @@ TEST_F(Screen, WritesToTheElementsThatExist) {
 }
 
 TEST_F(Screen, GivesAWritablePictureOneSizeWithOrWithoutItsTwinAndMakesItTappable) {
-    openWindow(1280, 720);
+    openWindow(2);
     writeWritableFile("single.png", makePng(200, 100));
     writeWritableFile("twinned.png", makePng(200, 100));
     writeWritableFile("twinned-hd.png", makePng(400, 200));
