@@ -73,6 +73,17 @@ TEST(ContentSvg, RendersOneElementInItsSubstitutedColour) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("house.svg:2:")));
 }
 
+TEST(ContentSvg, SetsTextOnlyInOurFonts) {
+    const std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 60">
+        <text id="word" y="50" font-size="50" font-weight="bold" font-family="{{font}}">FINISH</text></svg>)";
+    const auto widthIn = [&](const char* font) {
+        return Svg(text, "sign.svg", {{"font", font}}).bounds("word").width;
+    };
+
+    EXPECT_LT(widthIn("Roboto Condensed"), widthIn("Roboto"));
+    EXPECT_THAT(widthIn("DejaVu Sans"), testing::AnyOf(widthIn("Roboto Condensed"), widthIn("Roboto")));
+}
+
 TEST(ContentSheet, EveryFrameComesBackWholeFromItsPlace) {
     std::vector<Canvas> pictures;
     Sheet sheet;

@@ -38,6 +38,8 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 std::string Job::input(const std::string& path) {
     inputs.insert(path);
+    // Hashed before it is read, so that an edit made while the job runs counts as a change.
+    build.hashOfPath(path);
     return build.sourcePath(path);
 }
 

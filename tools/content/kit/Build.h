@@ -24,9 +24,9 @@ public:
 
 private:
     friend class Build;
-    explicit Job(const Build& owner) : build(owner) {}
+    explicit Job(Build& owner) : build(owner) {}
 
-    const Build& build;
+    Build& build;
     std::set<std::string> inputs;
     std::set<std::string> outputs;
 };
