@@ -7,6 +7,7 @@
 #include "content/karts/KartJobs.h"
 #include "content/kit/Fonts.h"
 #include "content/sound/SoundJobs.h"
+#include "content/menus/MenuJobs.h"
 
 using namespace torvixer::content;
 
@@ -14,6 +15,7 @@ namespace {
 
 /// Jobs start in this order, so the areas with the longest ones come first.
 void addAllJobs(Build& build) {
+    addMenuJobs(build);
     addKartJobs(build);
     addHudJobs(build);
     addSoundJobs(build);

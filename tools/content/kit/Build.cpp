@@ -43,6 +43,13 @@ std::string Job::input(const std::string& path) {
     return build.sourcePath(path);
 }
 
+std::vector<std::string> Job::inputsIn(const std::string& folder, std::string_view suffix) {
+    inputs.insert(folder);
+    std::vector<std::string> paths = build.list(folder, suffix);
+    for (std::string& path : paths) path = build.sourcePath(path);
+    return paths;
+}
+
 void Job::write(const std::string& path, std::string_view bytes) {
     outputs.insert(path);
     writeFile(build.outPath(path), bytes);

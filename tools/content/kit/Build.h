@@ -19,6 +19,8 @@ public:
     /// The full path of a file or folder, given below the sources or absolute. When it changes, the job
     /// runs again.
     std::string input(const std::string& path);
+    /// The full paths of the files in a source folder that end in `suffix`, sorted. All of it is an input.
+    std::vector<std::string> inputsIn(const std::string& folder, std::string_view suffix);
     /// `path` lies below "package/", "server/" or "developer/".
     void write(const std::string& path, std::string_view bytes);
 
