@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "content/kit/Plist.h"
 #include "content/kit/Svg.h"
@@ -12,14 +12,15 @@ namespace torvixer::content {
 
 namespace {
 
-/// Shade leans towards blue, as it does under a clear sky.
-constexpr ColorF kShade{0.08f, 0.06f, 0.25f};
-constexpr float kShadeShare = 0.36f;
-constexpr float kLightShare = 0.32f;
+/// Deepens the weaker channels most, so that yellow turns amber rather than muddy.
+ColorF darkened(ColorF color) {
+    const auto deepen = [](float channel) { return 0.78f * std::pow(channel, 1.3f); };
+    return {deepen(color.r), deepen(color.g), deepen(color.b)};
+}
 
-ColorF mix(ColorF from, ColorF to, float share) {
-    const auto blend = [&](float a, float b) { return a + (b - a) * share; };
-    return {blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b)};
+ColorF lightened(ColorF color) {
+    const auto lift = [](float channel) { return std::lerp(channel, 1.f, 0.32f); };
+    return {lift(color.r), lift(color.g), lift(color.b)};
 }
 
 class Resolver {
@@ -49,8 +50,8 @@ private:
     }
 
     ColorF shaded(ColorF base, std::string_view shade) const {
-        if (shade == "dark") return mix(base, kShade, kShadeShare);
-        if (shade == "light") return mix(base, {}, kLightShare);
+        if (shade == "dark") return darkened(base);
+        if (shade == "light") return lightened(base);
         element.fail(fmt::format("its drawing asks for the unknown shade \"{}\"", shade));
     }
 
