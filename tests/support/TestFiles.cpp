@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/audio/Audio.h"
+#include "engine/draw/Image.h"
 #include "engine/io/Files.h"
 
 namespace torvixer {
@@ -112,13 +113,7 @@ std::string makeZip(const ZipEntries& entries) {
 }
 
 std::string makePng(int width, int height, Color color, std::uint8_t alpha) {
-    return makePng(width, height, flatPixels(width, height, color, alpha));
-}
-
-std::string makePng(int width, int height, const Bytes& rgba) {
-    Bytes pixels = rgba;
-    const Surface surface = surfaceOver(pixels, width, height);
-    return savedBy([&](const char* path) { return IMG_SavePNG(surface.get(), path) == 0; });
+    return std::string(asText(Image{width, height, flatPixels(width, height, color, alpha)}.encodePng()));
 }
 
 std::string makeJpeg(int width, int height, Color color) {

@@ -37,8 +37,6 @@ std::string makeZip(const ZipEntries& entries);
 /// Pictures of one colour; sizes are pixels.
 std::string makePng(int width, int height, Color color = kWhite, std::uint8_t alpha = 255);
 std::string makeJpeg(int width, int height, Color color = kWhite);
-/// `rgba` holds four bytes a pixel with straight alpha, top row first.
-std::string makePng(int width, int height, const Bytes& rgba);
 /// A sound file that holds one sample value throughout.
 std::string makeWav(float seconds, std::int16_t level = 8000);
 

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "support/TestFiles.h"
+
+namespace torvixer {
+namespace {
+
+class Caches : public testing::Test {
+protected:
+    Caches() { useScale(1); }
+
+    static void useScale(int scale) {
+        Director::shared().setContentScale(scale);
+        Director::shared().setSurface(800, 480);
+    }
+
+    /// A sheet with the frames "shared" and one named after the sheet.
+    static void writeSheet(const std::string& name, int side) {
+        const std::string frame =
+            "<dict><key>rect</key><string>{{0,0},{" + std::to_string(side) + ",1}}</string></dict>";
+        writePackagedFile(name + ".png", makePng(side, side));
+        writePackagedFile(name + ".plist", "<plist><dict><key>frames</key><dict><key>shared</key>" + frame +
+                                               "<key>" + name + "</key>" + frame + "</dict></dict></plist>");
+    }
+
+    TextureCache& textures = TextureCache::shared();
+    FrameCache& frames = FrameCache::shared();
+};
+
+TEST_F(Caches, ScaleTwoPrefersTheTwinUnderEitherName) {
+    writePackagedFile("sign.png", makePng(4, 4));
+    writePackagedFile("sign-hd.png", makePng(8, 8));
+    writePackagedFile("single.png", makePng(6, 6));
+    writeWritableFile("photo-hd.jpg", makeJpeg(16, 16));
+    writeSheet("level", 10);
+    writeSheet("level-hd", 20);
+    EXPECT_EQ(make<Sprite>("sign.png")->texture()->pixelSize().width, 4);
+    EXPECT_FALSE(textures.load(Files::writablePath("photo.jpg")));
+
+    useScale(2);
+
+    EXPECT_EQ(textures.load("sign.png")->pixelSize().width, 8);
+    EXPECT_EQ(textures.load("sign.png"), textures.load("sign-hd.png"));
+    EXPECT_EQ(make<Sprite>("sign.png")->size().width, 4);
+    EXPECT_EQ(make<Sprite>("single.png")->size().width, 3);
+    EXPECT_TRUE(textures.load(Files::writablePath("photo.jpg")));
+    ASSERT_TRUE(frames.loadSheet("level.plist"));
+    EXPECT_EQ(Sprite::ofFrame("shared")->size().width, 10);
+    EXPECT_EQ(Sprite::ofFrame("shared")->texture(), make<SpriteBatch>("level.png")->texture());
+}
+
+TEST_F(Caches, ABareKeyWinsOverAFileEvenOneAlreadyLoaded) {
+    writePackagedFile("button.png", makePng(4, 4));
+    const TexturePtr file = textures.load("button.png");
+    const TexturePtr entry =
+        textures.addFromArchive("button.png", toBytes(makePng(9, 9)), "menu.zip", "button.png");
+
+    EXPECT_NE(entry, file);
+    EXPECT_EQ(textures.load("button.png"), entry);
+}
+
+TEST_F(Caches, AMissingOrDamagedPictureIsNotRemembered) {
+    const std::string path = Files::writablePath("ad.png");
+    EXPECT_FALSE(make<Sprite>(path));
+    writeWritableFile("ad.png", "damaged");
+    EXPECT_FALSE(make<Sprite>(path));
+    EXPECT_FALSE(textures.addFromArchive("key", toBytes("damaged"), "menu.zip", "key"));
+
+    writeWritableFile("ad.png", makePng(2, 2));
+    EXPECT_TRUE(make<Sprite>(path));
+}
+
+TEST_F(Caches, PurgingSparesWhatNodesUseAndASheetLoadsAgain) {
+    writeSheet("used", 4);
+    writeSheet("idle", 8);
+    frames.loadSheet("used.plist");
+    frames.loadSheet("idle.plist");
+    const auto sprite = Sprite::ofFrame("used");
+    sprite->setVisible(false);
+
+    frames.purgeUnused();
+    textures.purgeUnused();
+
+    EXPECT_TRUE(frames.find("used"));
+    EXPECT_FALSE(frames.find("idle"));
+    EXPECT_FALSE(textures.find(Files::fullPath("idle.png")));
+    EXPECT_EQ(textures.load("used.png"), sprite->texture());
+    frames.loadSheet("idle.plist");
+    EXPECT_TRUE(frames.find("idle"));
+    frames.purge();
+    frames.loadSheet("idle.plist");
+    EXPECT_TRUE(frames.find("idle"));
+}
+
+TEST_F(Caches, AFrameNameBelongsToTheSheetLoadedLast) {
+    writeSheet("first", 4);
+    writeSheet("second", 8);
+    for (const char* sheet : {"first.plist", "second.plist", "first.plist"}) frames.loadSheet(sheet);
+    EXPECT_EQ(frames.find("shared")->rect.width, 4);
+}
+
+TEST_F(Caches, ASheetNeedsItsListAndItsPicture) {
+    writeSheet("blind", 4);
+    writePackagedFile("blind.png", "damaged");
+    writeSheet("blank", 4);
+    writePackagedFile("blank.plist", "<plist><dict/></plist>");
+
+    for (const char* sheet : {"blind.plist", "blank.plist", "missing.plist"})
+        EXPECT_FALSE(frames.loadSheet(sheet));
+    EXPECT_FALSE(Sprite::ofFrame("shared"));
+}
+
+}  // namespace
+}  // namespace torvixer
