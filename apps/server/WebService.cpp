@@ -75,7 +75,7 @@ JSONObject boardMembers(std::span<const Store::Standing> rows, const wchar_t* sc
 }  // namespace
 
 WebService::WebService(const std::string& databaseFile, const ContentTree& content)
-    : content(content), codes(content.prizeCodes()), store(databaseFile) {}
+    : content(content), store(databaseFile) {}
 
 Reply WebService::answer(const Request& request) {
     if (const auto pack = argumentsOf(request.path, "languages", "get", 3, ".zip")) {
@@ -179,7 +179,7 @@ Reply WebService::enterDraw(const Request& request, const std::string& country) 
 }
 
 bool WebService::isCodeValid(const std::string& code) {
-    return codes.contains(code) && !store.isCodeUsed(code);
+    return content.prizeCodes().contains(code) && !store.isCodeUsed(code);
 }
 
 }  // namespace torvixer::server

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <mutex>
-#include <set>
 #include <string>
 
 #include "server/Messages.h"
@@ -33,7 +32,6 @@ private:
     bool isCodeValid(const std::string& code);
 
     const ContentTree& content;
-    const std::set<std::string> codes;
     std::mutex mutex;
     Store store;
 };

@@ -6,8 +6,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <random>
+
+#include "engine/scene/Clock.h"
 
 namespace torvixer {
 namespace {
@@ -36,7 +37,7 @@ std::string NumberUtil::formatTimeScore2(int hundredths) {
 }
 
 std::string NumberUtil::generateTimeString() {
-    return std::to_string(std::time(nullptr));
+    return std::to_string(Clock::timeOfDay().seconds);
 }
 
 std::string NumberUtil::generateUUID() {

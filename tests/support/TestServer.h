@@ -1,0 +1,94 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/LocalServer.h"
+#include "support/Socket.h"
+#include "support/TestFiles.h"
+
+namespace torvixer {
+
+/// The real local server behind a front that notes every request and misbehaves on demand. While it lives,
+/// the game's web, content and ad addresses point at it.
+class TestServer {
+public:
+    enum class Fault {
+        /// Hangs up, or says nothing until the game does; the server never sees the request.
+        Refuse,
+        Stall,
+        /// The server acts on the request, but its reply is spoilt.
+        CutShort,
+        Garbage,
+        DropReply,
+    };
+
+    struct Request {
+        std::string method;
+        /// The path and query, still escaped.
+        std::string target;
+        std::vector<std::string> headers;
+        std::string body;
+    };
+
+    /// Pass `contentFolder() + "server"` for the real content. The language manager is started first, so that
+    /// its refresh does not turn up among the test's requests; a test's own pack must be in place by then.
+    explicit TestServer(std::string contentTree = scratchPath("server"));
+    /// Cancels the game's transfers and waits for its workers.
+    ~TestServer();
+
+    /// Ends in "/".
+    std::string url() const;
+    /// These two are for the test's own tree only.
+    void addFile(const std::string& name, std::string_view content) const;
+    void setCodes(std::string_view lines) const;
+
+    /// Each applies to the requests whose target contains `targetPart`, until the next of these three calls.
+    void misbehave(Fault fault, std::string targetPart = {});
+    void answerWith(std::string_view body, int status = 200, std::string targetPart = {});
+    void behave();
+    /// Runs once, on another thread, when the server has acted on the next request and the game still waits.
+    void beforeReply(std::function<void()> action);
+
+    /// The requests since this was last asked.
+    std::vector<Request> takeRequests();
+    std::vector<std::string> takeTargets();
+    void waitForRequest();
+
+    /// Rows of the server's database, each column as text.
+    std::vector<std::vector<std::string>> query(const char* sql) const;
+
+private:
+    struct Script {
+        std::string targetPart;
+        std::optional<Fault> fault;
+        std::optional<std::string> reply;
+    };
+
+    void acceptClients();
+    void serve(const Socket& client);
+    Script noteRequest(Request request);
+    std::string forward(const std::string& bytes);
+    void setScript(Script next);
+
+    const std::string contentTree;
+    const LocalServer server;
+    const Socket front = Socket::listening();
+
+    std::mutex mutex;
+    std::condition_variable requestArrived;
+    std::vector<Request> requests;
+    Script script;
+    std::function<void()> actionBeforeReply;
+    std::jthread acceptor;
+};
+
+/// Delivers a login as a shell does, which looks the player up on the calling thread.
+void signIn(const std::string& socialId = "Robin", const std::string& token = "token-of-robin");
+
+}  // namespace torvixer
