@@ -99,6 +99,10 @@ void TestServer::answerWith(std::string_view body, int status, std::string targe
     setScript({.targetPart = std::move(targetPart), .reply = httpReply(body, status)});
 }
 
+void TestServer::answerRaw(std::string reply) {
+    setScript({.reply = std::move(reply)});
+}
+
 void TestServer::behave() {
     setScript({});
 }

@@ -48,9 +48,11 @@ public:
     void addFile(const std::string& name, std::string_view content) const;
     void setCodes(std::string_view lines) const;
 
-    /// Each applies to the requests whose target contains `targetPart`, until the next of these three calls.
+    /// Each applies to the requests whose target contains `targetPart`, until the next of these calls.
     void misbehave(Fault fault, std::string targetPart = {});
     void answerWith(std::string_view body, int status = 200, std::string targetPart = {});
+    /// `reply` begins with the status line.
+    void answerRaw(std::string reply);
     void behave();
     /// Runs once, on another thread, when the server has acted on the next request and the game still waits.
     void beforeReply(std::function<void()> action);
