@@ -8,6 +8,7 @@
 #include "content/kit/Fonts.h"
 #include "content/sound/SoundJobs.h"
 #include "content/menus/MenuJobs.h"
+#include "content/tracks/LocationJobs.h"
 
 using namespace torvixer::content;
 
@@ -17,6 +18,7 @@ namespace {
 void addAllJobs(Build& build) {
     addMenuJobs(build);
     addKartJobs(build);
+    addLocationJobs(build);
     addHudJobs(build);
     addSoundJobs(build);
     addFontJobs(build);
@@ -33,10 +35,17 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "Where package/, server/ and developer/ go")->capture_default_str();
     app.add_option("--only", options.only, "Run only the jobs whose name contains this");
     app.add_option("--jobs", options.threads, "Jobs to run at once (default: one per core)");
+    std::pair<std::string, std::string> overview;
+    app.add_option("--overview", overview, "Only draw a track, with its walls and lines, into a PNG file")
+        ->type_name("TRACK FILE");
     CLI11_PARSE(app, argc, argv);
 
     try {
         Build build(options);
+        if (!overview.first.empty()) {
+            build.runAlone([&](Job& job) { writeFile(overview.second, overviewOf(job, overview.first)); });
+            return 0;
+        }
         addAllJobs(build);
         return build.run().errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {

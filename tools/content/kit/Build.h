@@ -60,6 +60,11 @@ public:
     std::vector<std::string> list(const std::string& folder, std::string_view suffix = "") const;
     /// Prints progress and errors. A failed job does not stop the others.
     Report run();
+    /// Does one piece of work now, whatever has changed, and remembers nothing of it.
+    void runAlone(const Work& work) const {
+        Job job(*this);
+        work(job);
+    }
 
 private:
     friend class Job;

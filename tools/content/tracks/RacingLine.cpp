@@ -1,0 +1,93 @@
+#include "content/tracks/RacingLine.h"
+
+#include <algorithm>
+
+#include "content/tracks/Road.h"
+
+namespace torvixer::content {
+namespace {
+
+constexpr double kNodeSpacing = 50;
+constexpr int kRelaxationPasses = 2500;
+
+/// The gates that are held in line at the finish: from the one before it to the second one after it.
+constexpr int kFirstHeldGate = -1;
+constexpr int kLastHeldGate = 2;
+
+/// A stretch across the road through which the line must pass.
+struct Gate {
+    Station station;
+    double least = 0;
+    double most = 0;
+    double offset = 0;
+
+    MapPoint point() const { return station.beside(offset); }
+};
+
+class Gates {
+public:
+    Gates(const Road& road, double clearance) {
+        const int count = static_cast<int>(road.length() / kNodeSpacing);
+        for (int index = 0; index < count; ++index) {
+            const Station station = road.at(road.length() * index / count);
+            const double room = station.halfWidth - clearance;
+            gates.push_back({station, -room, room});
+        }
+    }
+
+    void relax() {
+        for (int pass = 0; pass < kRelaxationPasses; ++pass) {
+            for (int index = 0; index < std::ssize(gates); ++index) relax(index);
+        }
+    }
+
+    /// Holds the line halfway between its own choice and the middle, where the grid can reach it.
+    void holdAtFinish() {
+        const double offset = gates.front().offset / 2;
+        for (int index = kFirstHeldGate; index <= kLastHeldGate; ++index) {
+            at(index).least = at(index).most = offset;
+        }
+    }
+
+    Loop line() const {
+        Loop points;
+        for (const Gate& gate : gates) points.push_back(gate.point());
+        return points;
+    }
+
+private:
+    Gate& at(int index) { return gates[(index + std::ssize(gates)) % std::ssize(gates)]; }
+
+    /// Slides one point until the line bends there as it does at its neighbours, taken together.
+    void relax(int index) {
+        Gate& gate = at(index);
+        const MapPoint before = at(index - 1).point();
+        const MapPoint here = gate.point();
+        const MapPoint after = at(index + 1).point();
+        const double in = (here - before).length();
+        const double out = (after - here).length();
+        const double wanted = (out * curvatureThrough(at(index - 2).point(), before, here) +
+                               in * curvatureThrough(here, after, at(index + 2).point())) /
+                              (in + out);
+        const double shift = (curvatureThrough(before, here, after) - wanted) * in * out / 2;
+        gate.offset = std::clamp(gate.offset + shift, gate.least, gate.most);
+    }
+
+    std::vector<Gate> gates;
+};
+
+}  // namespace
+
+Loop racingLine(const Road& road, double clearance) {
+    Gates gates(road, clearance);
+    gates.relax();
+    gates.holdAtFinish();
+    gates.relax();
+
+    const Loop line = gates.line();
+    Loop nodes = resampled(line, static_cast<int>(std::lround(lengthOf(line) / kNodeSpacing)));
+    std::ranges::rotate(nodes, nodes.begin() + 1);
+    return nodes;
+}
+
+}  // namespace torvixer::content

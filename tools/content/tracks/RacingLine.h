@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/tracks/Polyline.h"
+
+namespace torvixer::content {
+
+class Road;
+
+/// The line of least curvature that keeps `clearance` points from both walls. Its last node lies on
+/// the finish line. It runs straight across that line, because the karts on the grid face the way
+/// its first node does.
+Loop racingLine(const Road& road, double clearance);
+
+}  // namespace torvixer::content
