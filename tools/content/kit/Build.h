@@ -61,7 +61,7 @@ public:
     /// Prints progress and errors. A failed job does not stop the others.
     Report run();
     /// Does one piece of work now, whatever has changed, and remembers nothing of it.
-    void runAlone(const Work& work) const {
+    void runAlone(const Work& work) {
         Job job(*this);
         work(job);
     }
