@@ -5,30 +5,35 @@
 #include "engine/draw/Texture.h"
 
 namespace torvixer {
+namespace {
 
-OffscreenSurface::OffscreenSurface(int width, int height)
-    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+bool loadDriver() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads the events that SDL would make of an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!hasVideo_) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    window_.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL));
+    return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+}  // namespace
+
+OffscreenSurface::OffscreenSurface(int width, int height)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    // The driver is never unloaded: Mesa would leave its tables behind, and they would count as leaks.
+    static const bool hasDriver = loadDriver();
+    if (hasDriver) window_.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
 }
 
 OffscreenSurface::~OffscreenSurface() {
     // Textures may outlive this surface and be drawn on another.
     Texture::reloadAll();
-    context_.reset();
-    window_.reset();
-    if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void OffscreenSurface::loseContext() {

@@ -20,7 +20,6 @@ public:
     void loseContext();
 
 private:
-    bool hasVideo_ = false;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
 };
