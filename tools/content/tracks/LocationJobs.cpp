@@ -65,6 +65,9 @@ void publish(Job& job, const std::string& code, Download kind, const std::string
 
 Canvas mapOf(Job& job, const Track& track, const TrackName& name) {
     const Location location(job, folderOf(name.location));
+    for (const Source& surface : track.source["surfaces"].items()) {
+        if (surface["drawing"]) location.drawings.checked(surface["drawing"]);
+    }
     return paintMap(track, location, Scenery(track, location, name.id()));
 }
 

@@ -8,7 +8,7 @@ namespace torvixer::content {
 namespace {
 
 constexpr double kNodeSpacing = 50;
-constexpr int kRelaxationPasses = 2500;
+constexpr int kRelaxationPasses = 3000;
 
 /// The gates that are held in line at the finish: from the one before it to the second one after it.
 constexpr int kFirstHeldGate = -1;
@@ -76,6 +76,13 @@ private:
     std::vector<Gate> gates;
 };
 
+/// Without corners, and still beginning on the finish line, across which it runs straight.
+Loop roundedFrom(const Loop& corners) {
+    Loop line = smoothed(corners);
+    line.insert(line.begin(), corners.front());
+    return line;
+}
+
 }  // namespace
 
 Loop racingLine(const Road& road, double clearance) {
@@ -84,7 +91,7 @@ Loop racingLine(const Road& road, double clearance) {
     gates.holdAtFinish();
     gates.relax();
 
-    const Loop line = gates.line();
+    const Loop line = roundedFrom(gates.line());
     Loop nodes = resampled(line, static_cast<int>(std::lround(lengthOf(line) / kNodeSpacing)));
     std::ranges::rotate(nodes, nodes.begin() + 1);
     return nodes;

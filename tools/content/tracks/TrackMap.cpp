@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 #include "content/kit/Zip.h"
 #include "content/tracks/Painter.h"
@@ -14,13 +15,51 @@ namespace {
 constexpr int kTilePixels = 256;
 constexpr int kTileQuality = 88;
 
-/// Bends that turn less, in radians, have no kerb.
+/// Bends that turn the same way with no more straight than this between them read as one curve.
+constexpr double kLongestPause = 260;
+/// Curves that turn less, in radians, have no kerb.
 constexpr double kLeastKerbedTurn = 0.45;
 constexpr double kKerbRunOut = 50;
-/// A bend is sharp when it turns at least this much on at most this radius.
+/// A curve is sharp when it turns at least this much and tightens to this radius.
 constexpr double kSharpTurn = 1.2;
 constexpr double kSharpRadius = 340;
-constexpr double kArrowLead = 90;
+/// How far before its curve an arrow may lie, best first, and the room it needs ahead and behind.
+constexpr std::array kArrowLeads{90.0, 200.0, 0.0};
+constexpr double kArrowRoom = 85;
+
+struct Curve {
+    int inside = kRight;
+    double from = 0;
+    double to = 0;
+    double turn = 0;
+    double radius = 0;
+};
+
+std::vector<Curve> curvesOf(const Road& road) {
+    std::vector<Curve> curves;
+    for (const Bend& bend : road.bends()) {
+        if (curves.empty() || curves.back().inside != bend.inside() ||
+            bend.start > curves.back().to + kLongestPause) {
+            curves.push_back({.inside = bend.inside(), .from = bend.start, .radius = bend.radius});
+        }
+        Curve& curve = curves.back();
+        curve.to = bend.end();
+        curve.turn += std::abs(bend.turn);
+        curve.radius = std::min(curve.radius, bend.radius);
+    }
+    return curves;
+}
+
+bool hasRoomForArrow(const Track& track, double distance) {
+    const auto covers = [&](const Surface& surface) {
+        return distance > surface.from - kArrowRoom && distance < surface.to + kArrowRoom;
+    };
+    const auto crowds = [&](const BoostPad& pad) {
+        return (pad.centre - track.road.at(distance).centre).length() < kArrowRoom + BoostPad::kLength / 2;
+    };
+    return distance > 2 * kArrowRoom && std::ranges::none_of(track.surfaces, covers) &&
+           std::ranges::none_of(track.pads, crowds);
+}
 
 class MapPainter {
 public:
@@ -113,9 +152,9 @@ void MapPainter::paintRibbons(bool (*isWanted)(const RibbonRule&)) {
         } else if (rule.path == RibbonRule::Path::RacingLine) {
             paintAlong(smoothed(smoothed(track.playerLine)), rule.drawing);
         } else if (rule.path == RibbonRule::Path::Kerb) {
-            for (const Bend& bend : track.road.bends()) {
-                if (std::abs(bend.turn) < kLeastKerbedTurn) continue;
-                paintBesideRoad(rule, bend.inside(), bend.start - kKerbRunOut, bend.end() + kKerbRunOut);
+            for (const Curve& curve : curvesOf(track.road)) {
+                if (curve.turn < kLeastKerbedTurn) continue;
+                paintBesideRoad(rule, curve.inside, curve.from - kKerbRunOut, curve.to + kKerbRunOut);
             }
         } else {
             for (const int side : {kLeft, kRight}) paintBesideRoad(rule, side, 0, track.road.length());
@@ -133,18 +172,13 @@ void MapPainter::paintBesideRoad(const RibbonRule& rule, int side, double from, 
     painter.ribbon(rule.drawing, rungs, rule.height);
 }
 
-/// Bends that follow each other closely and turn the same way share one arrow.
 void MapPainter::paintArrows() {
-    const Bend* before = nullptr;
-    for (const Bend& bend : track.road.bends()) {
-        if (std::abs(bend.turn) < kSharpTurn || bend.radius > kSharpRadius) continue;
-        const double distance = bend.start - kArrowLead;
-        const bool continues =
-            before && before->inside() == bend.inside() && distance < before->end() + kArrowLead;
-        if (!continues && distance > kArrowLead) {
-            mark(bend.inside() == kLeft ? "arrow-left" : "arrow-right", track.road.at(distance));
-        }
-        before = &bend;
+    for (const Curve& curve : curvesOf(track.road)) {
+        if (curve.turn < kSharpTurn || curve.radius > kSharpRadius) continue;
+        const auto lead = std::ranges::find_if(
+            kArrowLeads, [&](double candidate) { return hasRoomForArrow(track, curve.from - candidate); });
+        if (lead == kArrowLeads.end()) continue;
+        mark(curve.inside == kLeft ? "arrow-left" : "arrow-right", track.road.at(curve.from - *lead));
     }
 }
 
