@@ -9,6 +9,8 @@
 namespace torvixer {
 namespace {
 
+constexpr std::string_view kListSeparators = "{}, \t\r\n";
+
 /// Drops the white space and the plus sign that `from_chars` would refuse.
 std::string_view numberStart(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
@@ -37,7 +39,7 @@ Integer parseInteger(std::string_view text) {
 
 template <std::size_t count>
 std::array<float, count> parseList(std::string_view text) {
-    const std::vector<std::string_view> pieces = split(text, "{}, \t\r\n");
+    const std::vector<std::string_view> pieces = split(text, kListSeparators);
     std::array<float, count> numbers{};
     for (std::size_t i = 0; i < std::min(count, pieces.size()); ++i) numbers[i] = parseFloat(pieces[i]);
     return numbers;
@@ -78,6 +80,16 @@ Rect parseRect(std::string_view text) {
 Color parseColor(std::string_view text) {
     const auto [red, green, blue] = parseList<3>(text);
     return {channel(red), channel(green), channel(blue)};
+}
+
+bool holdsNonFiniteNumber(std::string_view text) {
+    return std::ranges::any_of(split(text, kListSeparators), [](std::string_view piece) {
+        piece = numberStart(piece);
+        double value = 0;
+        const std::errc error = std::from_chars(piece.data(), piece.data() + piece.size(), value).ec;
+        return error == std::errc::result_out_of_range ||
+               !(std::abs(value) <= std::numeric_limits<float>::max());
+    });
 }
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separators) {

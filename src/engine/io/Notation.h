@@ -24,6 +24,10 @@ Rect parseRect(std::string_view text);
 /// "{r,g,b}", each held to the range from 0 to 255.
 Color parseColor(std::string_view text);
 
+/// Whether a number, point or rectangle holds a value that the readers above would replace with 0 for not
+/// being finite.
+bool holdsNonFiniteNumber(std::string_view text);
+
 /// The non-empty pieces of `text` between any of the `separators`, as views into it.
 std::vector<std::string_view> split(std::string_view text, std::string_view separators);
 

@@ -25,4 +25,10 @@ float Random::unit() {
     return static_cast<float>(next() >> 7) / (1 << 24);
 }
 
+float RandomStream::unit() {
+    // Knuth's 64-bit linear congruential generator; its high bits are the good ones.
+    state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<float>(state_ >> 40) / (1 << 24);
+}
+
 }  // namespace torvixer

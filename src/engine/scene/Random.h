@@ -15,4 +15,14 @@ public:
     static float between(float low, float high) { return low + (high - low) * unit(); }
 };
 
+/// A sequence of its own, seeded from Random, for what must not depend on how many numbers others draw.
+class RandomStream {
+public:
+    /// From 0 up to, not including, 1.
+    float unit();
+
+private:
+    std::uint64_t state_ = Random::next();
+};
+
 }  // namespace torvixer

@@ -1,0 +1,80 @@
+// Keeps frames short: hides what is out of view, and gives up detail and then frame rate when that is not
+// enough.
+
+#include <algorithm>
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
+#include "race/TorvixerEngine.h"
+#include "race/world/VisibleArea.h"
+
+namespace torvixer {
+namespace {
+
+/// Level points beyond the window.
+constexpr float kTileMargin = 240;
+constexpr float kArtworkMargin = 128;
+constexpr float kKartMargin = 256;
+constexpr std::size_t kArtworkPerStep = 50;
+
+constexpr int kMaxOptimisationLevel = 8;
+constexpr int kFramesPerVerdict = 120;
+constexpr float kFrameBudgetMs = 16.666666f;
+constexpr float kSlowFrameMs = 17.666666f;
+/// The rate changes only on a clear majority of slow or of fast frames.
+constexpr int kDecisiveVotes = 60;
+constexpr float kFullFrameRate = 60;
+constexpr float kHalfFrameRate = 30;
+
+}  // namespace
+
+VisibleArea TorvixerEngine::visibleArea(float margin) const {
+    const Point centre = -_worldContainer->position();
+    const Point half = Point{size().width, size().height} * 0.5f / _zoomNode->scale();
+    return {centre.x - half.x - margin, centre.x + half.x + margin, centre.y - half.y - margin,
+            centre.y + half.y + margin};
+}
+
+void TorvixerEngine::optimiseRenderingForTiles() {
+    const VisibleArea area = visibleArea(kTileMargin);
+    for (const auto& tile : _tileLayer->children()) area.cull(*tile);
+}
+
+/// Looks at a share of the artwork in each step.
+void TorvixerEngine::optimiseRenderingForArtwork() {
+    const auto& artwork = _levelSheet->children();
+    if (artwork.size() <= 1) return;
+    const VisibleArea area = visibleArea(kArtworkMargin);
+    for (std::size_t left = std::min(artwork.size(), kArtworkPerStep); left > 0; --left) {
+        if (_artworkCursor >= artwork.size()) _artworkCursor = 0;
+        area.cull(*artwork[_artworkCursor++]);
+    }
+}
+
+void TorvixerEngine::optimiseRenderingForKarts() {
+    if (_kartLayer->children().size() <= 1) return;
+    const VisibleArea area = visibleArea(kKartMargin);
+    for (const auto& kart : _kartLayer->children()) area.cull(*kart);
+}
+
+void TorvixerEngine::updatePerformanceOptimisation() {
+    const FrameStatistics frames = Director::shared().statistics();
+    const bool overBudget = frames.frames > kFramesPerVerdict && frames.meanMs > kFrameBudgetMs;
+    if (overBudget && LevelUtil::OPTIMISATION_LEVEL < kMaxOptimisationLevel) {
+        ++LevelUtil::OPTIMISATION_LEVEL;
+        Director::shared().restartStatistics();
+    }
+
+    const int vote = frames.lastMs >= kSlowFrameMs ? 1 : -1;
+    _frameRateVotes = std::clamp(_frameRateVotes + vote, -kDecisiveVotes, kDecisiveVotes);
+    if (std::abs(_frameRateVotes) < kDecisiveVotes) return;
+    const float rate = _frameRateVotes > 0 ? kHalfFrameRate : kFullFrameRate;
+    if (rate != LevelUtil::TARGET_FRAMERATE) setFrameRate(rate);
+}
+
+void TorvixerEngine::setFrameRate(float framesPerSecond) {
+    LevelUtil::TARGET_FRAMERATE = framesPerSecond;
+    Director::shared().setFrameInterval(1.0 / framesPerSecond);
+}
+
+}  // namespace torvixer

@@ -1,0 +1,154 @@
+// The computer driver: it steers like any kart that follows its line, and works the pedals by its skill.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "race/kart/KartSprite.h"
+
+namespace torvixer {
+namespace {
+
+enum KartClass { kClub = 1, kSuper = 2, kExtreme = 3 };
+
+constexpr float kWeakestSkill = 0.1f;
+constexpr float kLowestStartingSkill = 0.15f;
+constexpr float kHighestStartingSkill = 0.95f;
+constexpr float kSkillChange = 0.05f;  // per checkpoint
+
+/// A driver who takes over during the first second leaves the grid at full throttle.
+constexpr int kOpeningSteps = 60;
+/// Steps of lost grip.
+constexpr int kBrakeAfter = 60;
+constexpr int kWeakestPanicsAfter = 20;
+/// The weakest driver's top speed falls to a tenth over most of these steps.
+constexpr float kWeakestFadeSteps = 1200;
+
+constexpr int kToleratedGap = 30;  // steps
+constexpr float kToleratedTrend = 3;
+
+double rotationFactor(int kartType, double skill) {
+    switch (kartType) {
+        case kClub: return 1.11 + 0.09000003 * (skill - 1.5);
+        case kSuper: return 1 + 0.08000004 * (skill - 1.5);
+        default: return 1 + 0.29999995 * skill;
+    }
+}
+
+/// By kart class: the extra steering of a driver of skill 1.
+constexpr double kFlatOutRotationFactors[] = {1.2, 1.6, 1.15};
+
+}  // namespace
+
+void KartSprite::setAI(float skill) {
+    if (skill <= 0) {
+        _driver.skill = 0;
+        _inputs.controlMode = LevelUtil::CONTROL_MODE;
+        return;
+    }
+    skill = std::min(skill, 1.f);
+    _driver.skill = skill;
+    _driver.weakestFrames = 0;
+    setPedalHabits(skill);
+    setOffset(static_cast<float>(skill * -100.0 + 160));
+    setRotationLimitFor(skill);
+    if (skill == 1 && _kartType == kSuper) driveFlatOut();
+    if (_start.frameCount < kOpeningSteps) _inputs.throttleRatio = 1;
+    _inputs.controlMode = CONTROL_MODE_AUTO_STEER;
+}
+
+void KartSprite::setPedalHabits(double skill) {
+    const double caution = 1 - skill;
+    const bool extreme = _kartType == kExtreme;
+    _driver.throttleStep = static_cast<float>(std::max(0.1 * (2 * skill - 1), 0.01));
+    _driver.throttleRelease = static_cast<float>(extreme ? caution * 0.18 + 0.002 : caution / 15 + 1.0 / 15);
+    _driver.brakeStep = static_cast<float>(caution * 0.1 + 0.1);
+    _driver.gripLossLimit = static_cast<int>(extreme ? caution * 20 + 20 : caution * 40 + 2);
+    _driver.slopeSpeedRatio = static_cast<float>(skill * 0.5 + 0.2);
+}
+
+void KartSprite::setRotationLimitFor(float skill) {
+    _rotationLimit = static_cast<float>(_definition->baseRotationLimit() * rotationFactor(_kartType, skill));
+    if (skill == kWeakestSkill) _rotationLimit = static_cast<float>(_rotationLimit * 0.97);
+    if (skill == 1)
+        _rotationLimit = static_cast<float>(_rotationLimit * kFlatOutRotationFactors[_kartType - 1]);
+}
+
+/// The extra thrust and top speed stay when the skill falls again.
+void KartSprite::driveFlatOut() {
+    _driver.throttleRelease = 0.02f;
+    _driver.brakeStep = 0.01f;
+    _driver.gripLossLimit = 20;
+    _driver.throttleStep *= 10;
+    _tuning.accel = static_cast<float>(_definition->accel() * 1.1);
+    _tuning.topSpeed = static_cast<float>(_definition->topSpeed() * 1.01);
+}
+
+void KartSprite::updateAI() {
+    workThePedals();
+    if (ai() == kWeakestSkill && _motion.lostGripCount == 0) {
+        const float fade = std::min(static_cast<float>(_driver.weakestFrames) / kWeakestFadeSteps, 0.9f);
+        _inputs.throttleRatio = std::min(_inputs.throttleRatio, 0.3f);
+        _motion.speed = std::min(_motion.speed, (1 - fade) * _tuning.topSpeed);
+    }
+    if (ai() == kWeakestSkill && _motion.lostGripCount > kWeakestPanicsAfter) _inputs.throttleRatio = 1;
+
+    const bool uphill = onSlope && _motion.direction > 60 && _motion.direction < 140;
+    if (uphill && _motion.speedRatio < _driver.slopeSpeedRatio) setThrottleRatio(1);
+}
+
+/// Accelerates while the tyres grip. In a long slide it first lifts off and then brakes.
+void KartSprite::workThePedals() {
+    const int sliding = _motion.lostGripCount;
+    if (sliding == 0) {
+        setBrakeRatio(0);
+        setThrottleRatio(_inputs.throttleRatio + _driver.throttleStep);
+    } else if (sliding > _driver.gripLossLimit && _inputs.throttleRatio != 0) {
+        setThrottleRatio(_inputs.throttleRatio - _driver.throttleRelease);
+    } else if (sliding > _driver.gripLossLimit && sliding > kBrakeAfter) {
+        setBrakeRatio(_motion.speedRatio > 0.4f ? _driver.brakeStep + _inputs.brakeRatio : 0);
+    }
+}
+
+void KartSprite::setDynamicAI(float level) {
+    _schedule.level = std::clamp(level, 0.f, 1.f);
+    setAI(std::clamp(level, kLowestStartingSkill, kHighestStartingSkill));
+    _schedule.targetTimes = targetTimesFor(_kartType, _schedule.level, LevelUtil::CURRENT_TRACK,
+                                           _line.targetNode->getTotalDistance());
+}
+
+void KartSprite::updateDynamicAI() {
+    if (ai() == kWeakestSkill) ++_driver.weakestFrames;
+    const float percentOfLap =
+        static_cast<float>(_progress.nodesTraversed) / static_cast<float>(_progress.totalNodes) * 100;
+    const auto nextCheckpoint =
+        static_cast<float>((_schedule.checkpointIndex + 1) * kPercentOfLapPerCheckpoint);
+    if (_schedule.checkpointIndex < kCheckpoints && percentOfLap >= nextCheckpoint) passCheckpoint();
+}
+
+void KartSprite::passCheckpoint() {
+    _schedule.lastTime = _clock.completedLapsTime + _clock.lapTime;
+    const int gap = _schedule.lastTime - _schedule.targetTimes[_schedule.checkpointIndex++];
+    _schedule.gapTrend = _schedule.gapTrend * 0.9f + static_cast<float>(gap - _schedule.lastGap) * 0.1f;
+    adjustSkill(gap);
+    _schedule.lastGap = gap;
+    if (_schedule.checkpointIndex == kCheckpoints) printFinalTime("");
+}
+
+void KartSprite::adjustSkill(int gap) {
+    if (gap < -kToleratedGap && ai() > kWeakestSkill && _schedule.gapTrend <= kToleratedTrend) {
+        _schedule.gapTrend = 0;
+        setAI(std::max(ai() - kSkillChange, kWeakestSkill));
+    } else if (gap > kToleratedGap && ai() < 1) {
+        _schedule.gapTrend = 0;
+        setAI(ai() + kSkillChange);
+    }
+    if (_schedule.gapTrend > kToleratedTrend && ai() < 1) setAI(ai() + kSkillChange);
+}
+
+void KartSprite::printFinalTime(const char* prefix) const {
+    fmt::print("{}FINAL TIME/TARGET: {}/{} = {} \n", prefix, _schedule.lastTime,
+               _schedule.lastTime - _schedule.lastGap, _schedule.lastGap);
+}
+
+}  // namespace torvixer
