@@ -104,6 +104,10 @@ std::optional<PropertyList> PropertyList::parse(std::string_view xml) {
     return dictionary;
 }
 
+std::optional<PropertyList> PropertyList::parse(const Bytes& xml) {
+    return parse(asText(xml));
+}
+
 const PropertyList* PropertyList::find(std::string_view key) const {
     const auto entry = std::partition_point(entryList.begin(), entryList.end(),
                                             [&](const Entry& candidate) { return candidate.key < key; });

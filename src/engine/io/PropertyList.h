@@ -19,7 +19,7 @@ public:
     /// The root dictionary of a document. Nothing when the document is damaged, too long, nested too
     /// deeply or declares entities.
     static std::optional<PropertyList> parse(std::string_view xml);
-    static std::optional<PropertyList> parse(const Bytes& xml) { return parse(asText(xml)); }
+    static std::optional<PropertyList> parse(const Bytes& xml);
 
     Kind kind() const { return valueKind; }
     /// Numbers, dates and the like read as their text, true and false as "1" and "0".
