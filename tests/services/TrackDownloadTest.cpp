@@ -167,7 +167,7 @@ TEST_F(Download, OnlyALargeDeviceGetsTheHighResolutionPicture) {
     EXPECT_THAT(download(2), ElementsAre("menu/uk_large-hd.jpg"));
 }
 
-TEST_F(Download, WorksBelowALongBaseAddressAndAsksNobodyWithoutOne) {
+TEST_F(Download, FailsWithoutAnAddressAndWorksBelowALongOne) {
     Addresses::configure({});
     download();
     EXPECT_FALSE(isInstalled());
