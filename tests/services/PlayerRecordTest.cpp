@@ -8,10 +8,10 @@
 
 #include "core/data/JSONText.h"
 #include "core/data/JSONUtil.h"
+#include "drive/RecordingShell.h"
 #include "engine/io/Files.h"
 #include "services/Achievements.h"
 #include "services/Fixtures.h"
-#include "support/RecordingShell.h"
 
 namespace torvixer {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/state/TXUserData.h"
+#include "drive/RecordingShell.h"
 #include "engine/io/Files.h"
 #include "engine/io/Workers.h"
 #include "services/Addresses.h"
 #include "services/Fixtures.h"
 #include "services/TXAdServer.h"
 #include "services/TXFacebookManager.h"
-#include "support/RecordingShell.h"
 #include "support/TestServer.h"
 
 namespace torvixer {

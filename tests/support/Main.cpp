@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Workers.h"
+#include "engine/scene/Director.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
@@ -15,6 +16,7 @@ class TestLifetime : public testing::EmptyTestEventListener {
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        Director::shared().clear();
         Workers::quit();
         Audio::close();
         removeTestFolders();

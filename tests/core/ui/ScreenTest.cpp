@@ -6,9 +6,9 @@
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
 #include "core/ui/TXTextField.h"
+#include "drive/RecordingShell.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXUserManager.h"
-#include "support/RecordingShell.h"
 
 namespace torvixer {
 namespace {
@@ -36,12 +36,12 @@ protected:
             <g n="menu"><g n="ticker"><t n="tip1">Brake late</t></g>
               <g n="background"><t n="races_won">won</t><t n="logInNow_txt">Log in</t></g>
               <g n="waiting_for_facebook"><t n="waiting_txt">Wait</t></g></g></language></pack>)"}}));
-        writePackagedFile("background.zip",
-                          makePackage({buttonAt("sound_btn", kSoundButton),
-                                       buttonAt("facebookLogin_btn", kLoginButton),
-                                       buttonAt("enterCode_btn", {600, 100}), textNamed("bcredits_txt"),
-                                       textNamed("name_txt"), textNamed("braces_txt"),
-                                       textNamed("logInNow_txt"), textNamed("tickerTxt")}));
+        writePackagedFile(
+            "background.zip",
+            makePackage({buttonAt("sound_btn", kSoundButton), buttonAt("facebookLogin_btn", kLoginButton),
+                         buttonAt("enterCode_btn", {600, 100}), textNamed("bcredits_txt"),
+                         textNamed("name_txt"), textNamed("braces_txt"), textNamed("logInNow_txt"),
+                         textNamed("tickerTxt")}));
         writePackagedFile("waiting_for_facebook.zip",
                           makePackage({spriteAt("veil", kDesignCentre), textNamed("waiting_txt")}));
         writePackagedFile("at_small.jpg", makeJpeg(16, 16, kBlack));

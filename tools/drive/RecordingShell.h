@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-/// The shell of the tests: it only notes what the game asks of it. A test program that defines the four calls
-/// of "core/app/Shell.h" itself gets its own instead.
+/// The shell of scripts and tests: it only notes what the game asks of it.
 namespace torvixer {
 
 /// The Java method's name, then its arguments: {"trackEvent", path, title}, {"navigateToURL", url},

@@ -1,4 +1,4 @@
-#include "support/RecordingShell.h"
+#include "drive/RecordingShell.h"
 
 #include <mutex>
 #include <utility>

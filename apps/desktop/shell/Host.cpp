@@ -1,0 +1,64 @@
+#include "desktop/shell/Host.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/app/GameApplication.h"
+#include "engine/io/Device.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
+#include "server/LocalServer.h"
+
+namespace torvixer {
+namespace {
+
+void findPackage(const Options& options) {
+    const auto content = (std::filesystem::path(LocalServer::defaultContentTree()) / "..").lexically_normal();
+    std::vector<std::string> folders{content / "package"};
+    if (options.developer) folders.insert(folders.begin(), content / "developer");
+    if (!std::filesystem::is_directory(folders.back())) {
+        throw std::runtime_error("the game's content is missing from " + folders.back());
+    }
+    Files::setPackageFolders(folders);
+}
+
+}  // namespace
+
+Host::Host(const Options& options) {
+    findPackage(options);
+    if (!Files::setWritableFolder(options.dataFolder)) {
+        throw std::runtime_error("cannot write to the data folder " + options.dataFolder +
+                                 "; choose another with --data");
+    }
+    Device::setLocale(options.locale);
+    Director::shared().setContentScale(options.scale);
+    connect(options);
+}
+
+Host::~Host() {
+    GameApplication::shared().quit();
+}
+
+void Host::connect(const Options& options) {
+    Addresses addresses = options.addresses;
+    const bool localAd = addresses.adUrl == Options::kLocalAd;
+    if (localAd || options.offline) addresses.adUrl.clear();
+
+    if (options.offline) {
+        addresses.webUrl.clear();
+        addresses.contentUrl.clear();
+    } else if (localAd || addresses.webUrl.empty() || addresses.contentUrl.empty()) {
+        try {
+            server_ = std::make_unique<LocalServer>(LocalServer::Options{Files::writablePath("server")});
+            if (addresses.webUrl.empty()) addresses.webUrl = server_->webUrl();
+            if (addresses.contentUrl.empty()) addresses.contentUrl = server_->contentUrl();
+            if (localAd) addresses.adUrl = server_->adUrl();
+        } catch (const std::runtime_error& error) {
+            Log::write("Torvixer", std::string("playing without the local server: ") + error.what());
+        }
+    }
+    Addresses::configure(addresses);
+}
+
+}  // namespace torvixer

@@ -1,0 +1,45 @@
+#include "drive/Screens.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "core/ui/DravoMenuScene.h"
+#include "engine/scene/Director.h"
+#include "race/TorvixerEngine.h"
+#include "services/TrackDownload.h"
+
+namespace torvixer {
+namespace {
+
+std::string className(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::string qualified = demangled ? demangled.get() : type.name();
+    return qualified.substr(qualified.rfind(':') + 1);
+}
+
+template <class Screen>
+std::pair<const std::string, ScenePtr (*)()> screen() {
+    return {className(typeid(Screen)), makeScene<Screen>};
+}
+
+}  // namespace
+
+const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
+    static const std::map<std::string, ScenePtr (*)(), std::less<>> screens = {
+        screen<DravoMenuScene>(),
+        screen<TorvixerEngine>(),
+        screen<TrackDownload>(),
+    };
+    return screens;
+}
+
+std::string runningScreen() {
+    const Scene* scene = Director::shared().runningScene();
+    if (!scene || scene->children().empty()) return {};
+    const Node& layer = *scene->children().front();
+    return className(typeid(layer));
+}
+
+}  // namespace torvixer
