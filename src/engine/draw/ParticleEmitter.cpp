@@ -15,12 +15,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr ParticleEmitter::Settings kExhaust{.emissionRate = 30,
                                              .speed = 10,
                                              .life = 1,
-                                             .startSize = 9,
+                                             .startSize = 11,
                                              .endSize = 30,
-                                             .startColor = {0.85f, 0.87f, 0.92f, 0.45f},
+                                             .startColor = {0.85f, 0.87f, 0.92f, 0.26f},
                                              .endColor = {0.75f, 0.77f, 0.82f, 0}};
-constexpr ParticleEmitter::Settings kTyreSmoke{.emissionRate = 40,
-                                               .life = 0.3f,
+constexpr ParticleEmitter::Settings kTyreSmoke{.emissionRate = 60,
+                                               .life = 0.2f,
                                                .startSize = 15,
                                                .endSize = 25,
                                                .startColor = {1, 1, 1, 0.9f},
@@ -31,6 +31,11 @@ constexpr float kSizeSpread = 0.15f;
 constexpr float kScatter = 12;
 
 constexpr int kPuffPixels = 64;
+/// A puff's size is that of its dense middle; its haze reaches further, and joins a row of puffs into a
+/// trail.
+constexpr float kHazeReach = 1.5f;
+/// A puff swells to its size in this time, so that it does not hide what it comes from.
+constexpr float kSwellSeconds = 0.06f;
 
 /// A soft blob with a slightly uneven outline; `offset` runs from -1 to 1 across the picture.
 float puffDensity(Point offset) {
@@ -111,8 +116,9 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& toWindow) {
     const Transform parentToWindow = toWindow * toParent().inverse();
     for (const Puff& puff : puffs_) {
         const float progress = puff.age / puff.birth.life;
-        const Point axis =
-            direction(puff.turn) * std::lerp(puff.birth.startSize, puff.birth.endSize, progress);
+        const float size = std::lerp(puff.birth.startSize, puff.birth.endSize, progress);
+        const float swell = std::min(0.3f + 0.7f * puff.age / kSwellSeconds, 1.f);
+        const Point axis = direction(puff.turn) * (size * swell * kHazeReach);
         const Point centre = puff.origin + puff.travelled;
         renderer.drawQuad(puffTexture(), {0, 0, kPuffPixels, kPuffPixels}, {-0.5f, -0.5f, 1, 1},
                           parentToWindow * Transform{axis.x, axis.y, -axis.y, axis.x, centre.x, centre.y},
