@@ -14,6 +14,9 @@ constexpr int kRelaxationPasses = 3000;
 constexpr int kFirstHeldGate = -1;
 constexpr int kLastHeldGate = 2;
 
+/// A kart that has swung wide in a bend takes about this many gates to come back.
+constexpr int kSwingGates = 8;
+
 /// A stretch across the road through which the line must pass.
 struct Gate {
     Station station;
@@ -38,6 +41,18 @@ public:
     void relax() {
         for (int pass = 0; pass < kRelaxationPasses; ++pass) {
             for (int index = 0; index < std::ssize(gates); ++index) relax(index);
+        }
+    }
+
+    void narrowOutsides(double amount) {
+        for (int index = 0; index < std::ssize(gates); ++index) {
+            const double curvature = curvatureThrough(at(index - kSwingGates).point(), at(index - 1).point(),
+                                                      at(index + 1).point());
+            if (curvature > 0) {
+                at(index).least += amount;
+            } else {
+                at(index).most -= amount;
+            }
         }
     }
 
@@ -85,9 +100,10 @@ Loop roundedFrom(const Loop& corners) {
 
 }  // namespace
 
-Loop racingLine(const Road& road, double clearance) {
+Loop racingLine(const Road& road, double clearance, double swing) {
     Gates gates(road, clearance);
     gates.relax();
+    gates.narrowOutsides(swing);
     gates.holdAtFinish();
     gates.relax();
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr double kWallTolerance = 1;
 constexpr double kLeastLineClearance = 60;
-constexpr double kPlayerLineClearance = 68;
-/// Computer drivers swing wide of their line in bends.
-constexpr double kComputerLineClearance = 88;
+constexpr double kLineClearance = 66;
+/// Computer drivers aim wide of their line in bends.
+constexpr double kComputerSwing = 70;
 
 constexpr int kGridSlots = 6;
 constexpr double kPoleDistance = 70;
@@ -42,8 +42,8 @@ Track::Track(const Source& trackSource)
     : source(trackSource),
       road(checkedRoad(source)),
       walls{simplified(road.wall(kLeft), kWallTolerance), simplified(road.wall(kRight), kWallTolerance)},
-      playerLine(racingLine(road, kPlayerLineClearance)),
-      computerLine(racingLine(road, kComputerLineClearance)) {
+      playerLine(racingLine(road, kLineClearance, 0)),
+      computerLine(racingLine(road, kLineClearance, kComputerSwing)) {
     addGrid();
     for (const Source& entry : source["surfaces"].items()) addSurface(entry);
     for (const Source& entry : source["ramps"].items()) addRamp(entry);
@@ -96,18 +96,16 @@ void Track::addStretch(const Source& entry, Surface surface) {
 void Track::addPad(const Source& entry) {
     entry.allowOnly({"at", "across"});
     const Station station = road.at(road.distanceOf(entry["at"]));
-    const double across = entry["across"].number(0);
+    const double across = entry["across"].number(unusedSideAt(station));
     if (std::abs(across) > 1) entry["across"].fail("expected -1 (left) to 1 (right)");
     const double room = station.halfWidth - kPadMargin - BoostPad::kWidth / 2;
     pads.push_back({station.beside(across * room), station.forward});
 }
 
-/// A row along the wall, on the side that the karts do not use.
 void Track::addLooseProps(const Source& entry) {
     entry.allowOnly({"at", "drawing", "count"});
     const double middle = road.distanceOf(entry["at"]);
-    const auto roomOn = [&](int side) { return distanceToLines(road.at(middle).wall(side)); };
-    const int side = roomOn(kLeft) > roomOn(kRight) ? kLeft : kRight;
+    const int side = unusedSideAt(road.at(middle));
     const int count = entry["count"].integer();
     for (int index = 0; index < count; ++index) {
         const Station station = road.at(middle + (index - (count - 1) / 2.0) * kLooseSpacing);
@@ -119,6 +117,11 @@ void Track::addLooseProps(const Source& entry) {
         }
         looseProps.push_back({entry["drawing"].text(), position});
     }
+}
+
+int Track::unusedSideAt(const Station& station) const {
+    const auto roomOn = [&](int side) { return distanceTo(playerLine, station.wall(side)); };
+    return roomOn(kLeft) > roomOn(kRight) ? kLeft : kRight;
 }
 
 double Track::distanceToLines(MapPoint point) const {

@@ -57,6 +57,7 @@ private:
     void addStretch(const Source& entry, Surface surface);
     void addPad(const Source& entry);
     void addLooseProps(const Source& entry);
+    int unusedSideAt(const Station& station) const;
     double distanceToLines(MapPoint point) const;
 };
 

@@ -1,0 +1,184 @@
+#include <box2d/b2_body.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "core/data/FileUtil.h"
+#include "core/state/TrackInfo.h"
+#include "engine/io/Notation.h"
+#include "engine/io/PropertyList.h"
+#include "race/world/MathUtil.h"
+#include "support/TestFiles.h"
+#include "support/TestRace.h"
+
+namespace torvixer {
+namespace {
+
+constexpr int kLaps = 3;
+constexpr float kCrawlingSpeed = 1;  // points per step
+constexpr int kLongestCrawl = 180;   // steps
+constexpr std::array kSeeds{1, 2, 3, 4};
+
+/// The sanitizer looks for faults of the code, and more tracks would show it no more code.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kOnlyBuiltInTracks = true;
+#else
+constexpr bool kOnlyBuiltInTracks = false;
+#endif
+
+std::vector<std::string> builtTracks() {
+    std::vector<std::string> tracks;
+    for (const std::string_view track : TrackInfo::TRACKS) {
+        const std::string location = TrackInfo::locationOf(track);
+        if (kOnlyBuiltInTracks && location != TrackInfo::kBuiltInLocation) continue;
+        const std::string levels =
+            fmt::format("{}server{}dataz/{}.zip", contentFolder(), LevelUtil::kContentPath, location);
+        if (std::filesystem::exists(levels)) tracks.emplace_back(track);
+    }
+    return tracks;
+}
+
+/// Goes by positions, because a kart that pushes against a wall believes that it has speed.
+class CrawlWatch {
+public:
+    explicit CrawlWatch(const KartSprite* watched) : kart(watched) {}
+
+    void step() {
+        const float moved =
+            MathUtil::distanceBetweenPoints(std::exchange(last, kart->position()), kart->position());
+        const bool isRacing = kart->currentLapTime() > 0 && !kart->stopped() && kart->body()->IsEnabled();
+        steps = isRacing && moved < kCrawlingSpeed ? steps + 1 : 0;
+        if (steps == kLongestCrawl + 1) {
+            ADD_FAILURE() << fmt::format("a kart crawls at ({:.0f}, {:.0f}) of the map", last.x, -last.y);
+        }
+    }
+
+private:
+    const KartSprite* kart;
+    Point last;
+    int steps = 0;
+};
+
+/// A race ends soon after the player's finish, so the player waits before the line, out of everyone's way,
+/// until the others are home.
+void letTheOthersFinish(KartSprite& player, const std::vector<KartSprite*>& karts) {
+    const bool isAboutToFinish = player.laps() == kLaps && !player.positionNode()->nextNode();
+    const bool areOthersHome = std::ranges::all_of(karts.begin() + 1, karts.end(), &KartSprite::stopped);
+    player.body()->SetEnabled(!isAboutToFinish || areOthersHome);
+}
+
+void holdTheThrottle(const KartSprite&) {
+    LevelUtil::BUTTON_ACCELERATE_DOWN = true;
+}
+
+/// Steers with the keys: along the racing line, and over every boost pad.
+class GoodDriver {
+public:
+    GoodDriver() {
+        const auto level = FileUtil::getDictionaryForLevel(LevelUtil::CURRENT_TRACK);
+        for (const PropertyList& object : (*level)["world_objects"].items()) {
+            if (object["type"].text() != "surface_boost") continue;
+            pads.push_back(parseRect(object["solids"].items().front()["frame"].text()).origin());
+        }
+    }
+
+    void operator()(const KartSprite& kart) const {
+        const Point ahead = aimOf(kart) - kart.position();
+        const float facing = kart.getRotation() * std::numbers::pi_v<float> / 180;
+        const float turn = MathUtil::radianDiff(facing, std::atan2(ahead.y, ahead.x));
+        LevelUtil::BUTTON_LEFT_DOWN = turn > kSteeringSlack;
+        LevelUtil::BUTTON_RIGHT_DOWN = turn < -kSteeringSlack;
+        holdTheThrottle(kart);
+    }
+
+private:
+    static constexpr float kSteeringSlack = 0.03f;  // radians
+    static constexpr float kNearestAim = 80;
+    static constexpr float kStepsAhead = 13;
+    static constexpr float kPadAttraction = 200;
+
+    Point aimOf(const KartSprite& kart) const {
+        const Point onLine = kart.positionNode()->positionAhead(kNearestAim + kStepsAhead * kart.speed());
+        for (const Point pad : pads) {
+            const bool isNear = MathUtil::distanceBetweenPoints(onLine, pad) < kPadAttraction;
+            if (isNear && kart.positionNode()->isPointInFront(pad)) return pad;
+        }
+        return onLine;
+    }
+
+    std::vector<Point> pads;
+};
+
+int finishPosition(ControlMode controls, const std::function<void(const KartSprite&)>& drive, int seed) {
+    LevelUtil::CONTROL_MODE = controls;
+    const TestRace race(GAME_MODE_GLOBARRA, seed);
+    EXPECT_TRUE(race.runUntil([&] {
+        drive(race.player());
+        return race.player().stopped();
+    }));
+    return race.player().finishPosition();
+}
+
+class BuiltTrack : public testing::TestWithParam<std::string> {
+protected:
+    BuiltTrack() { installBuiltTrack(GetParam()); }
+
+    static void raceToTheFinish() {
+        const TestRace race(GAME_MODE_GLOBARRA);
+        const std::vector<KartSprite*> karts = race->karts();
+        ASSERT_EQ(karts.size(), 6);
+        std::vector<CrawlWatch> watches(karts.begin(), karts.end());
+
+        const auto stepUntilAllAreHome = [&] {
+            holdTheThrottle(race.player());
+            letTheOthersFinish(race.player(), karts);
+            for (CrawlWatch& watch : watches) watch.step();
+            return std::ranges::all_of(karts, &KartSprite::stopped);
+        };
+        EXPECT_TRUE(race.runUntil(stepUntilAllAreHome)) << "a kart never finishes";
+    }
+};
+
+TEST_P(BuiltTrack, LetsEveryKartFinishWithoutCrawling) {
+    LevelUtil::CONTROL_MODE = CONTROL_MODE_AUTO_STEER;
+    for (int kartClass = 1; kartClass <= LevelUtil::kKartClasses; ++kartClass) {
+        for (const int upgrade : {0, LevelUtil::kMaxUpgrade}) {
+            SCOPED_TRACE(fmt::format("class {}, upgrade {}", kartClass, upgrade));
+            LevelUtil::KART_TYPE = kartClass;
+            LevelUtil::KART_UPGRADE = upgrade;
+            raceToTheFinish();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BuiltTrack, testing::ValuesIn(builtTracks()),
+                         [](const auto& track) { return track.param; });
+
+class BuiltInTrack : public BuiltTrack {};
+
+TEST_P(BuiltInTrack, CanBeWonInEveryClassBySteeringWell) {
+    const GoodDriver driver;
+    for (int kartClass = 1; kartClass <= LevelUtil::kKartClasses; ++kartClass) {
+        LevelUtil::KART_TYPE = kartClass;
+        const auto wins = [&](int seed) { return finishPosition(CONTROL_MODE_MANUAL, driver, seed) == 1; };
+        EXPECT_TRUE(std::ranges::any_of(kSeeds, wins)) << "class " << kartClass;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BuiltInTrack, testing::Values("at1", "at2", "at3"),
+                         [](const auto& track) { return track.param; });
+
+TEST(DemandingTrack, IsNotAlwaysWonByTheThrottleAlone) {
+    installBuiltTrack("at3");
+    LevelUtil::KART_TYPE = 2;
+    const auto wins = [](int seed) {
+        return finishPosition(CONTROL_MODE_AUTO_STEER, holdTheThrottle, seed) == 1;
+    };
+    EXPECT_FALSE(std::ranges::all_of(kSeeds, wins));
+}
+
+}  // namespace
+}  // namespace torvixer
