@@ -1,17 +1,34 @@
 // The only place where the race names the screens around it.
 
+#include "core/state/LevelUtil.h"
+#include "engine/scene/Director.h"
+#include "menus/TorvixerLoadingScene.h"
+#include "menus/TorvixerPauseMenu.h"
+#include "menus/TorvixerUnloadingScene.h"
 #include "race/TorvixerEngine.h"
 
 namespace torvixer {
+namespace {
 
-void TorvixerEngine::pushPauseMenu() {}
+constexpr Transition kFade = Transition::fade(0.5f);
+
+}  // namespace
+
+void TorvixerEngine::pushPauseMenu() {
+    Director::shared().push(makeScene<TorvixerPauseMenu>());
+}
 
 void TorvixerEngine::pushDriverBegin() {}
 
 void TorvixerEngine::pushDriverEnd() {}
 
-void TorvixerEngine::replaceWithLoadingScene() {}
+void TorvixerEngine::replaceWithLoadingScene() {
+    Director::shared().replace(makeScene<TorvixerLoadingScene>(), kFade);
+}
 
-void TorvixerEngine::replaceWithUnloadingScene() {}
+void TorvixerEngine::replaceWithUnloadingScene() {
+    const bool isChallenge = LevelUtil::GAME_MODE == GAME_MODE_CHALLENGE;
+    Director::shared().replace(makeScene<TorvixerUnloadingScene>(), isChallenge ? Transition{} : kFade);
+}
 
 }  // namespace torvixer

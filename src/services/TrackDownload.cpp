@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/data/DictionaryUtil.h"
 #include "core/data/FileUtil.h"
 #include "core/data/Http.h"
 #include "core/data/NumberUtil.h"
@@ -14,6 +13,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "menus/TorvixerTrackSelect.h"
 #include "services/TXUserManager.h"
 
 namespace torvixer {
@@ -49,13 +49,9 @@ bool isHighResolution() {
     return Director::shared().contentScale() == 2;
 }
 
-/// Empty unless the level names a file that lies directly in the writable folder.
 std::string artworkNameOf(const std::string& trackId) {
     const auto level = FileUtil::getDictionaryForLevel(trackId);
-    const std::string name = level ? DictionaryUtil::stringValueForKey("artwork_name", *level) : "";
-    const bool isPlain =
-        name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
-    return isPlain ? name : "";
+    return level ? FileUtil::getArtworkName(*level) : "";
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ void TrackDownload::recordSuccess() {
 }
 
 void TrackDownload::depart() {
-    stopUpdates();
+    replaceScene(makeScene<TorvixerTrackSelect>());
 }
 
 bool TrackDownload::downloadAndSaveMenuImage() {

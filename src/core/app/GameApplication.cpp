@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/io/Workers.h"
 #include "engine/scene/Director.h"
+#include "menus/TorvixerIdentMenu.h"
 #include "services/TXAdServer.h"
 #include "services/TXServerManager.h"
 #include "services/TXUserManager.h"
@@ -58,6 +59,7 @@ void GameApplication::launch() {
     LevelUtil::IS_DEVICE_LARGE = isLarge(director.windowSize());
     TXUserData::sharedUserData()->applyUserPreferences();
     startServices();
+    director.push(makeScene<TorvixerIdentMenu>());
 }
 
 void GameApplication::enterBackground() {

@@ -61,6 +61,13 @@ std::shared_ptr<const PropertyList> FileUtil::getDictionaryForLevel(const std::s
     return cached.dictionary;
 }
 
+std::string FileUtil::getArtworkName(const PropertyList& level) {
+    const std::string& name = level["artwork_name"].text();
+    const bool isPlain =
+        name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+    return isPlain ? name : "";
+}
+
 void FileUtil::onAndroidResume() {
     TextureCache::shared().purgeUnused();
 }

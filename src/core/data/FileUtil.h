@@ -13,7 +13,8 @@ class PropertyList;
 /// Downloads, files and the level dictionaries.
 class FileUtil {
 public:
-    /// A blocking GET, on any thread. Nothing unless a whole, non-empty reply arrived with a status below 400.
+    /// A blocking GET, on any thread. Nothing unless a whole, non-empty reply arrived with a status below
+    /// 400.
     static std::optional<Bytes> getFileDataFromURL(const std::string& url);
     /// 0 for a missing file.
     static std::size_t getSizeOfFile(const std::string& path);
@@ -23,6 +24,9 @@ public:
     /// The track's level, from its location's archive in the writable folder; null when it is missing or
     /// damaged. The last one read is kept until its archive changes. For the GL thread.
     static std::shared_ptr<const PropertyList> getDictionaryForLevel(const std::string& trackId);
+    /// The name of the level's tile archive. Empty unless it is that of a file directly in the writable
+    /// folder, since levels are downloaded.
+    static std::string getArtworkName(const PropertyList& level);
 
     /// Drops the textures that nothing uses, so that they are not loaded into a new graphics context.
     static void onAndroidResume();

@@ -106,6 +106,7 @@ public final class TorvixerActivity {
         nativePause();
         nativeFrame();
         long before = TestDevice.pictureChecksum(WIDTH, HEIGHT);
+        check(before != 0, "the frame shows a picture");
 
         TestDevice.loseContext();
         nativeInit(WIDTH, HEIGHT);

@@ -1,0 +1,125 @@
+#include "menus/RaceLoader.h"
+
+#include <array>
+#include <utility>
+
+#include "core/data/FileUtil.h"
+#include "core/state/LevelUtil.h"
+#include "core/state/TXAudioManager.h"
+#include "core/state/TrackInfo.h"
+#include "core/ui/DesignArea.h"
+#include "engine/draw/BitmapLabel.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Random.h"
+#include "race/world/LevelFile.h"
+
+namespace torvixer {
+namespace {
+
+constexpr std::array kRaceSounds = {"speedBoostAndroid.wav",
+                                    "topSpeedCorneringLoop.wav",
+                                    "idleLoop.wav",
+                                    "slowDown.wav",
+                                    "speedup.wav",
+                                    "topSpeedLoop.wav",
+                                    "tyreSkid.wav",
+                                    "lapCompleted.wav",
+                                    "speedBoost.wav",
+                                    "321.wav",
+                                    "go.wav",
+                                    "hitKart.wav",
+                                    "hitObject.wav",
+                                    "hitWall.wav",
+                                    "onToRamp.wav",
+                                    "kart1A.wav",
+                                    "kart1B.wav",
+                                    "kart2A.wav",
+                                    "kart2B.wav",
+                                    "kart3A.wav",
+                                    "kart3B.wav"};
+
+/// A sheet file of no more bytes than this is the remains of a failed download.
+constexpr std::size_t kBrokenSheetBytes = 8;
+constexpr float kTileCopyScale = 0.2f;
+
+bool isTileName(const std::string& key) {
+    return !key.starts_with('.') && key.find('_') != std::string::npos;
+}
+
+}  // namespace
+
+void RaceLoader::purgeCaches() {
+    FrameCache::shared().purge();
+    BitmapLabel::purgeFonts();
+    TextureCache::shared().purgeUnused();
+}
+
+void RaceLoader::preloadSounds() {
+    for (const char* sound : kRaceSounds) TXAudioManager::sharedManager()->preloadSound(sound);
+}
+
+void RaceLoader::initPlist() {
+    const auto level = FileUtil::getDictionaryForLevel(LevelUtil::CURRENT_TRACK);
+    if (level && hasDrivingLines(*level)) artworkName = FileUtil::getArtworkName(*level);
+    if (artworkName.empty()) {
+        missing = true;
+    } else {
+        LevelUtil::CURRENT_ARTWORK_NAME = artworkName;
+    }
+}
+
+void RaceLoader::initMusic() {
+    const std::optional<Bytes> music = Files::read(Files::writablePath(LevelUtil::CURRENT_LOCATION + ".mp3"));
+    if (!music || music->empty()) missing = true;
+}
+
+void RaceLoader::initSpritesheet() {
+    const std::string base = Files::writablePath("level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK)) +
+                             (Director::shared().contentScale() > 1 ? "-hd" : "");
+    const bool loaded = FileUtil::getSizeOfFile(base + ".png") > kBrokenSheetBytes &&
+                        FileUtil::getSizeOfFile(base + ".plist") > kBrokenSheetBytes &&
+                        FrameCache::shared().loadSheet(base + ".plist");
+    if (!loaded) missing = true;
+}
+
+void RaceLoader::initZip() {
+    if (artworkName.empty()) return;
+    zipPath = Files::writablePath(artworkName + ".zip");
+    zip = ZipReader::open(zipPath);
+    if (!zip || zip->entries().empty()) missing = true;
+}
+
+void RaceLoader::addNextFromZip(Node& tileLayer) {
+    if (!zip) return;
+    if (tileIndex < zip->entries().size()) return addTile(tileIndex++, tileLayer);
+    finished = true;
+    zip.reset();
+}
+
+void RaceLoader::addTile(std::size_t index, Node& tileLayer) {
+    const ZipReader::Entry& entry = zip->entries()[index];
+    const std::string key = entry.name.substr(entry.name.rfind('/') + 1);
+    if (entry.size == 0 || !isTileName(key)) return;
+    TextureCache& textures = TextureCache::shared();
+    TexturePtr texture = textures.find(key);
+    if (!texture) {
+        if (!std::exchange(imageKindKnown, true)) {
+            LevelUtil::IMAGE_TYPE = key.find(".jpg") != std::string::npos ? "jpg" : "png";
+        }
+        textures.setDefaultFormat(PixelFormat::RGB565);
+        if (const auto data = zip->readAt(index))
+            texture = textures.addFromArchive(key, *data, zipPath, entry.name);
+        textures.setDefaultFormat(PixelFormat::RGBA8888);
+    }
+    if (!texture) return;
+    ++tiles;
+    Sprite* copy = tileLayer.addNew<Sprite>(texture);
+    copy->setScale(kTileCopyScale);
+    copy->setPosition(
+        {Random::between(0, kSmallDesignSize.width), Random::between(0, kSmallDesignSize.height)});
+}
+
+}  // namespace torvixer

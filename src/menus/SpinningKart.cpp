@@ -1,0 +1,24 @@
+#include "menus/SpinningKart.h"
+
+namespace torvixer {
+namespace {
+
+constexpr float kStartDegrees = -135;
+constexpr float kDegreesPerFrame = 0.4f;
+constexpr float kSliceSeparation = 1.5f;
+
+}  // namespace
+
+bool SpinningKart::init() {
+    if (!AbstractKartSprite::init()) return true;
+    setRotation(kStartDegrees);
+    setLayerSeparation(kSliceSeparation);
+    startUpdates();
+    return true;
+}
+
+void SpinningKart::update(float /*dt*/) {
+    if (turning) setRotation(getRotation() + kDegreesPerFrame);
+}
+
+}  // namespace torvixer

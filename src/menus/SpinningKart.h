@@ -1,0 +1,23 @@
+#pragma once
+
+#include "race/kart/AbstractKartSprite.h"
+
+namespace torvixer {
+
+/// The menus' preview of a kart, turning slowly on the spot once its screen has appeared. It shows the class
+/// and colour that AbstractKartSprite::TYPE and VARIANT name when it is made.
+class SpinningKart : public AbstractKartSprite {
+public:
+    bool init() override;
+    void update(float dt) override;
+
+    void setTurning(bool turns) { turning = turns; }
+
+protected:
+    void appeared() override { turning = true; }
+
+private:
+    bool turning = false;
+};
+
+}  // namespace torvixer
