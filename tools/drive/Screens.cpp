@@ -6,6 +6,15 @@
 
 #include "core/ui/DravoMenuScene.h"
 #include "engine/scene/Director.h"
+#include "menus/TorvixerBonusPopup.h"
+#include "menus/TorvixerChooseControls.h"
+#include "menus/TorvixerIdentMenu.h"
+#include "menus/TorvixerLoadingScene.h"
+#include "menus/TorvixerModeSelect.h"
+#include "menus/TorvixerPauseMenu.h"
+#include "menus/TorvixerRootMenu.h"
+#include "menus/TorvixerTrackSelect.h"
+#include "menus/TorvixerUnloadingScene.h"
 #include "race/TorvixerEngine.h"
 #include "services/TrackDownload.h"
 
@@ -28,9 +37,10 @@ std::pair<const std::string, ScenePtr (*)()> screen() {
 
 const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
     static const std::map<std::string, ScenePtr (*)(), std::less<>> screens = {
-        screen<DravoMenuScene>(),
-        screen<TorvixerEngine>(),
-        screen<TrackDownload>(),
+        screen<DravoMenuScene>(),         screen<TorvixerBonusPopup>(),   screen<TorvixerChooseControls>(),
+        screen<TorvixerIdentMenu>(),      screen<TorvixerLoadingScene>(), screen<TorvixerModeSelect>(),
+        screen<TorvixerPauseMenu>(),      screen<TorvixerRootMenu>(),     screen<TorvixerTrackSelect>(),
+        screen<TorvixerUnloadingScene>(), screen<TorvixerEngine>(),       screen<TrackDownload>(),
     };
     return screens;
 }
