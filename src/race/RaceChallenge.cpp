@@ -106,7 +106,6 @@ void TorvixerEngine::onBeforeSelectNext() {
     } else {
         createPlayer(_rules.playerSlot);
         _player->setAI(0);
-        if (_startLights) _startLights->removeFromParent();
         _startLights = addNew<StartLights>();
     }
     _finishCounter = 0;
