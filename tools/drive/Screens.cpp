@@ -37,10 +37,11 @@ std::pair<const std::string, ScenePtr (*)()> screen() {
 
 const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
     static const std::map<std::string, ScenePtr (*)(), std::less<>> screens = {
-        screen<DravoMenuScene>(),         screen<TorvixerBonusPopup>(),   screen<TorvixerChooseControls>(),
-        screen<TorvixerIdentMenu>(),      screen<TorvixerLoadingScene>(), screen<TorvixerModeSelect>(),
-        screen<TorvixerPauseMenu>(),      screen<TorvixerRootMenu>(),     screen<TorvixerTrackSelect>(),
-        screen<TorvixerUnloadingScene>(), screen<TorvixerEngine>(),       screen<TrackDownload>(),
+        // In alphabetical order.
+        screen<DravoMenuScene>(),      screen<TorvixerBonusPopup>(),     screen<TorvixerChooseControls>(),
+        screen<TorvixerEngine>(),      screen<TorvixerIdentMenu>(),      screen<TorvixerLoadingScene>(),
+        screen<TorvixerModeSelect>(),  screen<TorvixerPauseMenu>(),      screen<TorvixerRootMenu>(),
+        screen<TorvixerTrackSelect>(), screen<TorvixerUnloadingScene>(), screen<TrackDownload>(),
     };
     return screens;
 }
