@@ -8,6 +8,8 @@
 #include "menus/RaceLoader.h"
 #include "menus/TorvixerModeSelect.h"
 #include "menus/TorvixerTrackSelect.h"
+#include "screens/GlobarraRaceComplete.h"
+#include "screens/TimeTrialRaceComplete.h"
 #include "services/TXAdServer.h"
 #include "services/TXServerManager.h"
 #include "services/TXTracker.h"
@@ -80,7 +82,8 @@ void reportExit() {
 
 ScenePtr sceneAfterFinish() {
     switch (LevelUtil::GAME_MODE) {
-        default: return makeScene<TorvixerTrackSelect>();
+        case GAME_MODE_PRACTICE: return makeScene<TimeTrialRaceComplete>();
+        default: return makeScene<GlobarraRaceComplete>();
     }
 }
 

@@ -8,14 +8,21 @@
 #include "engine/scene/Director.h"
 #include "menus/TorvixerBonusPopup.h"
 #include "menus/TorvixerChooseControls.h"
+#include "menus/TorvixerErrorPopup.h"
 #include "menus/TorvixerIdentMenu.h"
 #include "menus/TorvixerLoadingScene.h"
 #include "menus/TorvixerModeSelect.h"
 #include "menus/TorvixerPauseMenu.h"
+#include "menus/TorvixerRatePopup.h"
 #include "menus/TorvixerRootMenu.h"
 #include "menus/TorvixerTrackSelect.h"
 #include "menus/TorvixerUnloadingScene.h"
 #include "race/TorvixerEngine.h"
+#include "screens/GlobarraRaceComplete.h"
+#include "screens/GlobarraRaceCompletePicture.h"
+#include "screens/TimeTrialRaceComplete.h"
+#include "screens/TorvixerAchievementPopup.h"
+#include "screens/TorvixerAchievements.h"
 #include "services/TrackDownload.h"
 
 namespace torvixer {
@@ -38,10 +45,25 @@ std::pair<const std::string, ScenePtr (*)()> screen() {
 const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
     static const std::map<std::string, ScenePtr (*)(), std::less<>> screens = {
         // In alphabetical order.
-        screen<DravoMenuScene>(),      screen<TorvixerBonusPopup>(),     screen<TorvixerChooseControls>(),
-        screen<TorvixerEngine>(),      screen<TorvixerIdentMenu>(),      screen<TorvixerLoadingScene>(),
-        screen<TorvixerModeSelect>(),  screen<TorvixerPauseMenu>(),      screen<TorvixerRootMenu>(),
-        screen<TorvixerTrackSelect>(), screen<TorvixerUnloadingScene>(), screen<TrackDownload>(),
+        screen<DravoMenuScene>(),
+        screen<TorvixerBonusPopup>(),
+        screen<TorvixerChooseControls>(),
+        screen<GlobarraRaceComplete>(),
+        screen<GlobarraRaceCompletePicture>(),
+        screen<TimeTrialRaceComplete>(),
+        screen<TorvixerAchievementPopup>(),
+        screen<TorvixerAchievements>(),
+        screen<TorvixerEngine>(),
+        screen<TorvixerIdentMenu>(),
+        screen<TorvixerLoadingScene>(),
+        screen<TorvixerErrorPopup>(),
+        screen<TorvixerModeSelect>(),
+        screen<TorvixerPauseMenu>(),
+        screen<TorvixerRootMenu>(),
+        screen<TorvixerRatePopup>(),
+        screen<TorvixerTrackSelect>(),
+        screen<TorvixerUnloadingScene>(),
+        screen<TrackDownload>(),
     };
     return screens;
 }

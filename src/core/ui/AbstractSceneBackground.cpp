@@ -8,6 +8,8 @@
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "screens/TorvixerAchievements.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXGameCenterManager.h"
@@ -113,7 +115,8 @@ void AbstractScene::updateBackgroundHUD() {
 void AbstractScene::closeEnterCodeGap() {
     setVisible({"enterCode_btn", "enterCode_txt"}, false);
     for (const char* name : {"bachievements_btn", "facebookLogin_btn"}) {
-        if (ImageItem* button = getButtonByName(name)) button->setPosition(button->position() - kEnterCodeGap);
+        if (ImageItem* button = getButtonByName(name))
+            button->setPosition(button->position() - kEnterCodeGap);
     }
     for (const char* name : {"name_txt", "logInNow_txt", "braces_txt"}) {
         if (Label* label = getTextByName(name)) {
@@ -149,6 +152,7 @@ void AbstractScene::onMenuItemPressed(MenuItem& item) {
         showWaitThen([this] { doFacebookLogin(); });
     } else if (name == "bachievements_btn") {
         TXTracker::sharedManager()->trackView("/main_menu/achievements", "Achievements");
+        Director::shared().push(makeScene<TorvixerAchievements>());
     } else if (name == "enterCode_btn") {
         TXTracker::sharedManager()->trackView("/main_menu/enter_code", "Enter Code");
     } else if (name == "sound_btn") {

@@ -33,9 +33,9 @@ private:
 
 Sprite::Sprite(const std::string& picture) : Sprite(TextureCache::shared().load(picture)) {}
 
-Sprite::Sprite(TexturePtr texture) : texture_(std::move(texture)) {
+Sprite::Sprite(TexturePtr texture) {
     setAnchor({0.5f, 0.5f});
-    if (texture_) setTextureRect({0, 0, texture_->pixelSize().width, texture_->pixelSize().height});
+    setTexture(std::move(texture));
 }
 
 Sprite::Sprite(SpriteFramePtr frame) : Sprite(TexturePtr()) {
@@ -48,6 +48,13 @@ bool Sprite::init() {
 
 std::shared_ptr<Sprite> Sprite::ofFrame(const std::string& frameName) {
     return make<Sprite>(FrameCache::shared().find(frameName));
+}
+
+void Sprite::setTexture(TexturePtr texture) {
+    if (!texture) return;
+    frame_ = nullptr;
+    texture_ = std::move(texture);
+    setTextureRect({0, 0, texture_->pixelSize().width, texture_->pixelSize().height});
 }
 
 void Sprite::setFrame(SpriteFramePtr frame) {

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<Sprite> ofFrame(const std::string& frameName);
 
     const TexturePtr& texture() const { return texture_; }
+    /// Shows the whole of that texture. A null texture is ignored.
+    void setTexture(TexturePtr texture);
     /// A null frame is ignored.
     void setFrame(SpriteFramePtr frame);
     /// Shows these pixels of the texture; with an empty rectangle only the children are drawn.

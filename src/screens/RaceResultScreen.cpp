@@ -1,0 +1,32 @@
+#include "screens/RaceResultScreen.h"
+
+#include "core/data/NumberUtil.h"
+#include "core/state/LevelUtil.h"
+#include "core/state/TrackInfo.h"
+#include "menus/TorvixerTrackSelect.h"
+#include "race/kart/AbstractKartSprite.h"
+
+namespace torvixer {
+
+void RaceResultScreen::addRaceSummary(const std::string& layout) {
+    addBackground();
+    useZippedMenu(layout + ".zip");
+    const std::string prefix = "menu." + layout + ".";
+    applyTranslation("btitle_txt", prefix + "title_txt");
+    translate(prefix, {"totalTimeLabel_txt", "fastestLapLabel_txt", "raceAgain_txt", "nextRace_txt"});
+    setKartClassText("kartAndLeague_txt", AbstractKartSprite::TYPE, LetterCase::Upper);
+    setText("trackNameandNumber_txt",
+            toUpperCase("TRACK: " + TrackInfo::shownCode(LevelUtil::CURRENT_TRACK)));
+    setText("fastestLap_txt", NumberUtil::formatTimeScore(LevelUtil::STAT_LAST_BEST_LAP));
+    setText("totalTime_txt", NumberUtil::formatTimeScore(LevelUtil::STAT_LAST_RACE_TIME));
+}
+
+void RaceResultScreen::gotoTrackAfter(const std::string& track) {
+    if (const std::string next = TrackInfo::getNextTrack(track); !next.empty()) {
+        LevelUtil::CURRENT_TRACK = next;
+        LevelUtil::CURRENT_LOCATION = TrackInfo::locationOf(next);
+    }
+    replaceScene(makeScene<TorvixerTrackSelect>());
+}
+
+}  // namespace torvixer
