@@ -20,7 +20,7 @@ namespace {
 constexpr int kLaps = 3;
 constexpr float kCrawlingSpeed = 1;  // points per step
 constexpr int kLongestCrawl = 180;   // steps
-constexpr std::array kSeeds{1, 2, 3, 4};
+constexpr std::array kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 /// The sanitizer looks for faults of the code, and more tracks would show it no more code.
 #ifdef __SANITIZE_ADDRESS__

@@ -18,7 +18,7 @@ constexpr double kProbeSpacing = 60;
 /// How far from the road the camera shows something.
 constexpr double kSightDistance = 420;
 /// The middle of the grid, from the finish line.
-constexpr double kGridMiddle = -170;
+constexpr double kGridMiddle = -230;
 constexpr double kRowStep = 4;
 constexpr double kUprightWobble = 0.25;
 

@@ -17,8 +17,8 @@ constexpr double kLineClearance = 66;
 constexpr double kComputerSwing = 70;
 
 constexpr int kGridSlots = 6;
-constexpr double kPoleDistance = 70;
-constexpr double kSlotSpacing = 62;
+constexpr double kPoleDistance = 88;
+constexpr double kSlotSpacing = 59;
 constexpr double kSlotOffset = 58;
 constexpr double kGridLength = kPoleDistance + kGridSlots * kSlotSpacing;
 

@@ -66,13 +66,10 @@ Canvas minimap(const Track& track) {
     stroke(picture, line, kInk, 12);
     stroke(picture, line, kPaper, 6.5);
 
-    const MapPoint forward = track.road.at(0).forward;
-    const Loop arrow{line[0] + forward * 7, line[0] - forward * 4 + forward.right() * 7,
-                     line[0] - forward * 4 - forward.right() * 7};
-    stroke(picture, arrow, kInk, 4);
-    picture.setColor(kRed);
-    trace(picture, arrow);
-    cairo_fill(picture.cr());
+    const MapPoint across = track.road.at(0).forward.right() * 6;
+    const Loop finishLine{line[0] - across, line[0] + across};
+    stroke(picture, finishLine, kInk, 8);
+    stroke(picture, finishLine, kRed, 4.5);
     return picture;
 }
 
