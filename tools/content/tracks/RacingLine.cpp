@@ -10,9 +10,9 @@ namespace {
 constexpr double kNodeSpacing = 50;
 constexpr int kRelaxationPasses = 3000;
 
-/// The gates that are held in line at the finish: from the one before it to the second one after it.
+/// The gates that are held in line at the finish: from the one before it to the third one after it.
 constexpr int kFirstHeldGate = -1;
-constexpr int kLastHeldGate = 2;
+constexpr int kLastHeldGate = 3;
 
 /// A kart that has swung wide in a bend takes about this many gates to come back.
 constexpr int kSwingGates = 8;
