@@ -6,6 +6,8 @@
 #include "core/state/TrackInfo.h"
 #include "menus/TorvixerRootMenu.h"
 #include "menus/TorvixerTrackSelect.h"
+#include "screens/TorvixerChallengeInstructions.h"
+#include "screens/TorvixerChallengeResults.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXGameCenterManager.h"
@@ -118,6 +120,8 @@ void TorvixerModeSelect::goToGlobarra() {
 void TorvixerModeSelect::goToChallenge() {
     TXTracker::sharedManager()->trackView("/main_menu/challenge_mode", "Challenge Mode");
     LevelUtil::GAME_MODE = GAME_MODE_CHALLENGE;
+    replaceScene(LevelUtil::CHALLENGE_ROUND < 1 ? makeScene<TorvixerChallengeInstructions>()
+                                                : makeScene<TorvixerChallengeResults>());
 }
 
 void TorvixerModeSelect::onCompetitionPressed() {

@@ -14,6 +14,7 @@
 #include "menus/TorvixerBonusPopup.h"
 #include "menus/TorvixerChooseControls.h"
 #include "menus/TorvixerModeSelect.h"
+#include "screens/TorvixerLeaderboardBestLap.h"
 #include "services/TXUserManager.h"
 #include "services/TrackDownload.h"
 
@@ -221,6 +222,8 @@ void TorvixerTrackSelect::doLoadingScene() {
     replaceScene(TorvixerChooseControls::sceneBeforeRace());
 }
 
-void TorvixerTrackSelect::doTorvixerLeaderboardBestLap() {}
+void TorvixerTrackSelect::doTorvixerLeaderboardBestLap() {
+    replaceScene(makeScene<TorvixerLeaderboardBestLap>());
+}
 
 }  // namespace torvixer

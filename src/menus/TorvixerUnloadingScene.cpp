@@ -10,6 +10,7 @@
 #include "menus/TorvixerTrackSelect.h"
 #include "screens/GlobarraRaceComplete.h"
 #include "screens/TimeTrialRaceComplete.h"
+#include "screens/TorvixerChallengeResults.h"
 #include "services/TXAdServer.h"
 #include "services/TXServerManager.h"
 #include "services/TXTracker.h"
@@ -82,6 +83,7 @@ void reportExit() {
 
 ScenePtr sceneAfterFinish() {
     switch (LevelUtil::GAME_MODE) {
+        case GAME_MODE_CHALLENGE: return makeScene<TorvixerChallengeResults>();
         case GAME_MODE_PRACTICE: return makeScene<TimeTrialRaceComplete>();
         default: return makeScene<GlobarraRaceComplete>();
     }
@@ -89,6 +91,7 @@ ScenePtr sceneAfterFinish() {
 
 ScenePtr sceneAfterExit() {
     switch (LevelUtil::GAME_MODE) {
+        case GAME_MODE_CHALLENGE: return makeScene<TorvixerChallengeResults>();
         case GAME_MODE_RACE_FOR_PRIZES: return makeScene<TorvixerModeSelect>();
         default: return makeScene<TorvixerTrackSelect>();
     }

@@ -6,6 +6,8 @@
 #include "menus/TorvixerPauseMenu.h"
 #include "menus/TorvixerUnloadingScene.h"
 #include "race/TorvixerEngine.h"
+#include "screens/TorvixerChallengeDriverBegin.h"
+#include "screens/TorvixerChallengeDriverEnd.h"
 
 namespace torvixer {
 namespace {
@@ -18,9 +20,13 @@ void TorvixerEngine::pushPauseMenu() {
     Director::shared().push(makeScene<TorvixerPauseMenu>());
 }
 
-void TorvixerEngine::pushDriverBegin() {}
+void TorvixerEngine::pushDriverBegin() {
+    Director::shared().push(makeScene<TorvixerChallengeDriverBegin>());
+}
 
-void TorvixerEngine::pushDriverEnd() {}
+void TorvixerEngine::pushDriverEnd() {
+    Director::shared().push(makeScene<TorvixerChallengeDriverEnd>());
+}
 
 void TorvixerEngine::replaceWithLoadingScene() {
     Director::shared().replace(makeScene<TorvixerLoadingScene>(), kFade);

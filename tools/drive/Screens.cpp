@@ -23,6 +23,13 @@
 #include "screens/TimeTrialRaceComplete.h"
 #include "screens/TorvixerAchievementPopup.h"
 #include "screens/TorvixerAchievements.h"
+#include "screens/TorvixerChallengeDriverBegin.h"
+#include "screens/TorvixerChallengeDriverEnd.h"
+#include "screens/TorvixerChallengeInstructions.h"
+#include "screens/TorvixerChallengeResults.h"
+#include "screens/TorvixerChallengeSelectDrivers.h"
+#include "screens/TorvixerLeaderboardBestLap.h"
+#include "screens/TorvixerLeaderboardPoints.h"
 #include "services/TrackDownload.h"
 
 namespace torvixer {
@@ -46,21 +53,28 @@ const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
     static const std::map<std::string, ScenePtr (*)(), std::less<>> screens = {
         // In alphabetical order.
         screen<DravoMenuScene>(),
-        screen<TorvixerBonusPopup>(),
-        screen<TorvixerChooseControls>(),
         screen<GlobarraRaceComplete>(),
         screen<GlobarraRaceCompletePicture>(),
         screen<TimeTrialRaceComplete>(),
         screen<TorvixerAchievementPopup>(),
         screen<TorvixerAchievements>(),
+        screen<TorvixerBonusPopup>(),
+        screen<TorvixerChallengeDriverBegin>(),
+        screen<TorvixerChallengeDriverEnd>(),
+        screen<TorvixerChallengeInstructions>(),
+        screen<TorvixerChallengeResults>(),
+        screen<TorvixerChallengeSelectDrivers>(),
+        screen<TorvixerChooseControls>(),
         screen<TorvixerEngine>(),
-        screen<TorvixerIdentMenu>(),
-        screen<TorvixerLoadingScene>(),
         screen<TorvixerErrorPopup>(),
+        screen<TorvixerIdentMenu>(),
+        screen<TorvixerLeaderboardBestLap>(),
+        screen<TorvixerLeaderboardPoints>(),
+        screen<TorvixerLoadingScene>(),
         screen<TorvixerModeSelect>(),
         screen<TorvixerPauseMenu>(),
-        screen<TorvixerRootMenu>(),
         screen<TorvixerRatePopup>(),
+        screen<TorvixerRootMenu>(),
         screen<TorvixerTrackSelect>(),
         screen<TorvixerUnloadingScene>(),
         screen<TrackDownload>(),

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "screens/TorvixerAchievements.h"
+#include "screens/TorvixerLeaderboardPoints.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXGameCenterManager.h"
@@ -174,6 +175,7 @@ void AbstractScene::doFacebookLogin() {
 }
 
 void AbstractScene::doTorvixerLeaderboardPoints() {
+    Director::shared().push(makeScene<TorvixerLeaderboardPoints>());
     removeFacebookWait();
 }
 
