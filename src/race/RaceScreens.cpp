@@ -33,7 +33,7 @@ void TorvixerEngine::replaceWithLoadingScene() {
 }
 
 void TorvixerEngine::replaceWithUnloadingScene() {
-    const bool isChallenge = LevelUtil::GAME_MODE == GAME_MODE_CHALLENGE;
+    const bool isChallenge = GAME_MODE == GAME_MODE_CHALLENGE;
     Director::shared().replace(makeScene<TorvixerUnloadingScene>(), isChallenge ? Transition{} : kFade);
 }
 

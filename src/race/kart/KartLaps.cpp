@@ -67,6 +67,11 @@ void KartSprite::selectPreviousPositionNode() {
     --_progress.nodesTraversed;
 }
 
+void KartSprite::selectLastPositionNode() {
+    _progress.positionNode = _progress.positionNode->last();
+    --_progress.nodesTraversed;
+}
+
 void KartSprite::resetLapTime() {
     const int lap = _progress.laps++;
     const int time = std::exchange(_clock.lapTime, 0);

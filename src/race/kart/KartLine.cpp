@@ -36,10 +36,6 @@ void KartSprite::setTargetNode(TrackNode* node, bool snap) {
     _line.distanceToTarget = node->getDistanceToPoint(position());
 }
 
-void KartSprite::selectNextNode() {
-    setTargetNode(_line.targetNode->nextOrFirst());
-}
-
 float KartSprite::getTargetRadians() const {
     if (_inputs.controlMode != CONTROL_MODE_AUTO_STEER) return _motion.heading;
     const Point toTarget = _line.targetPoint - position();

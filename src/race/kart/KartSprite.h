@@ -87,6 +87,8 @@ public:
     /// `snap` also puts the kart on the node, facing along the line.
     void setTargetNode(TrackNode* node, bool snap = false);
     TrackNode* targetNode() const { return _line.targetNode; }
+    void selectFirstNode() { setTargetNode(_line.targetNode->first()); }
+    void selectNextNode() { setTargetNode(_line.targetNode->nextOrFirst()); }
     /// How far to the right of its line the kart aims, in points.
     void setOffset(float offset) { _line.offset = offset; }
 
@@ -100,11 +102,15 @@ public:
     void setPositionNode(TrackNode* node);
     /// The next node to cross.
     TrackNode* positionNode() const { return _progress.positionNode; }
+    /// Steps back from the first node to the last.
+    void selectLastPositionNode();
     int nodesTraversed() const { return _progress.nodesTraversed; }
     bool hasPassedFirstNode() const { return _progress.passedFirstNode; }
     void setMaxLaps(int laps) { _progress.maxLaps = laps; }
     /// The number of the lap being driven, from 1.
     int laps() const { return _progress.laps; }
+    /// Restarts the lap count only.
+    void reset() { _progress.laps = 1; }
     /// The kart has finished, and drives on by itself.
     bool stopped() const { return _progress.stopped; }
     /// Before the finish, the present position in the race.
@@ -250,7 +256,6 @@ private:
     float curvatureAhead() const;
     float offsetForBend(float curvature) const;
     void advanceTargetNode();
-    void selectNextNode();
 
     void setPedalHabits(double skill);
     void setRotationLimitFor(float skill);
