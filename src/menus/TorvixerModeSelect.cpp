@@ -8,6 +8,7 @@
 #include "menus/TorvixerTrackSelect.h"
 #include "screens/TorvixerChallengeInstructions.h"
 #include "screens/TorvixerChallengeResults.h"
+#include "screens/TorvixerRaceForPrizes.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXGameCenterManager.h"
@@ -127,6 +128,7 @@ void TorvixerModeSelect::goToChallenge() {
 void TorvixerModeSelect::onCompetitionPressed() {
     TXTracker::sharedManager()->trackView("/main_menu/race_for_prizes/", "Race For Prizes");
     LevelUtil::GAME_MODE = GAME_MODE_RACE_FOR_PRIZES;
+    replaceScene(makeScene<TorvixerRaceForPrizes>());
 }
 
 void TorvixerModeSelect::onPreCompetitionPressed() {

@@ -11,6 +11,7 @@
 #include "screens/GlobarraRaceComplete.h"
 #include "screens/TimeTrialRaceComplete.h"
 #include "screens/TorvixerChallengeResults.h"
+#include "screens/TorvixerRaceForPrizesComplete.h"
 #include "services/TXAdServer.h"
 #include "services/TXServerManager.h"
 #include "services/TXTracker.h"
@@ -85,6 +86,7 @@ ScenePtr sceneAfterFinish() {
     switch (LevelUtil::GAME_MODE) {
         case GAME_MODE_CHALLENGE: return makeScene<TorvixerChallengeResults>();
         case GAME_MODE_PRACTICE: return makeScene<TimeTrialRaceComplete>();
+        case GAME_MODE_RACE_FOR_PRIZES: return makeScene<TorvixerRaceForPrizesComplete>();
         default: return makeScene<GlobarraRaceComplete>();
     }
 }

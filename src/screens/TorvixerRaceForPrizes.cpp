@@ -1,10 +1,8 @@
 #include "screens/TorvixerRaceForPrizes.h"
 
 #include "core/state/LevelUtil.h"
-#include "core/state/TXUserData.h"
 #include "core/state/TrackInfo.h"
 #include "menus/TorvixerChooseControls.h"
-#include "menus/TorvixerLoadingScene.h"
 #include "menus/TorvixerModeSelect.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXTracker.h"
@@ -59,8 +57,7 @@ void TorvixerRaceForPrizes::startRace() {
         return;
     }
     TXTracker::sharedManager()->trackView("/main_menu/race_for_prizes/race", "Race");
-    replaceScene(TXUserData::sharedUserData()->getHasChosenControl() ? makeScene<TorvixerLoadingScene>()
-                                                                     : makeScene<TorvixerChooseControls>());
+    replaceScene(TorvixerChooseControls::sceneBeforeRace());
 }
 
 }  // namespace torvixer

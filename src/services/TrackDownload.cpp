@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerTrackSelect.h"
+#include "screens/TorvixerRaceForPrizes.h"
 #include "services/TXUserManager.h"
 
 namespace torvixer {
@@ -127,7 +128,8 @@ void TrackDownload::recordSuccess() {
 }
 
 void TrackDownload::depart() {
-    replaceScene(makeScene<TorvixerTrackSelect>());
+    replaceScene(LevelUtil::GAME_MODE == GAME_MODE_RACE_FOR_PRIZES ? makeScene<TorvixerRaceForPrizes>()
+                                                                   : makeScene<TorvixerTrackSelect>());
 }
 
 bool TrackDownload::downloadAndSaveMenuImage() {

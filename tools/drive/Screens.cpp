@@ -28,8 +28,17 @@
 #include "screens/TorvixerChallengeInstructions.h"
 #include "screens/TorvixerChallengeResults.h"
 #include "screens/TorvixerChallengeSelectDrivers.h"
+#include "screens/TorvixerCodeWallet.h"
+#include "screens/TorvixerCodeWalletConfirmCode.h"
+#include "screens/TorvixerCodeWalletDenied.h"
+#include "screens/TorvixerCodeWalletEnterCode.h"
 #include "screens/TorvixerLeaderboardBestLap.h"
 #include "screens/TorvixerLeaderboardPoints.h"
+#include "screens/TorvixerRaceForPrizes.h"
+#include "screens/TorvixerRaceForPrizesComplete.h"
+#include "screens/TorvixerRaceForPrizesForm.h"
+#include "screens/TorvixerRaceForPrizesTerms.h"
+#include "screens/TorvixerRaceForPrizesThanks.h"
 #include "services/TrackDownload.h"
 
 namespace torvixer {
@@ -65,6 +74,10 @@ const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
         screen<TorvixerChallengeResults>(),
         screen<TorvixerChallengeSelectDrivers>(),
         screen<TorvixerChooseControls>(),
+        screen<TorvixerCodeWallet>(),
+        screen<TorvixerCodeWalletConfirmCode>(),
+        screen<TorvixerCodeWalletDenied>(),
+        screen<TorvixerCodeWalletEnterCode>(),
         screen<TorvixerEngine>(),
         screen<TorvixerErrorPopup>(),
         screen<TorvixerIdentMenu>(),
@@ -73,6 +86,11 @@ const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
         screen<TorvixerLoadingScene>(),
         screen<TorvixerModeSelect>(),
         screen<TorvixerPauseMenu>(),
+        screen<TorvixerRaceForPrizes>(),
+        screen<TorvixerRaceForPrizesComplete>(),
+        screen<TorvixerRaceForPrizesForm>(),
+        screen<TorvixerRaceForPrizesTerms>(),
+        screen<TorvixerRaceForPrizesThanks>(),
         screen<TorvixerRatePopup>(),
         screen<TorvixerRootMenu>(),
         screen<TorvixerTrackSelect>(),

@@ -45,6 +45,10 @@ public:
     void setEnabled(std::string_view name, bool enabled);
     /// For paging and arrow buttons: also greys the button out while it is disabled.
     void setPagingEnabled(std::string_view name, bool enabled);
+    /// For a form: its submit button and that button's caption are grey until it can be sent.
+    void setSubmitEnabled(bool enabled);
+    /// Exchanges the normal and pressed pictures of a button that shows a state.
+    static void swapLooks(ImageItem& button);
     /// The class's word in the class's colour.
     void setKartClassText(std::string_view name, int kartType, LetterCase letters = LetterCase::AsWritten);
     void applyTranslation(std::string_view name, const std::string& key);

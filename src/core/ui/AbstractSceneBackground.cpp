@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "screens/TorvixerAchievements.h"
+#include "screens/TorvixerCodeWallet.h"
 #include "screens/TorvixerLeaderboardPoints.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXFacebookManager.h"
@@ -37,15 +38,6 @@ std::shared_ptr<Sprite> copyOf(const Sprite& picture) {
     std::shared_ptr<Sprite> copy = make<Sprite>(picture.texture());
     copy->setScale(picture.scale());
     return copy;
-}
-
-void swapLooks(ImageItem& button) {
-    const Sprite* normal = button.picture(ImageItem::Look::Normal);
-    const Sprite* pressed = button.picture(ImageItem::Look::Selected);
-    if (!normal || !pressed) return;
-    const std::shared_ptr<Sprite> formerNormal = copyOf(*normal);
-    button.setPicture(ImageItem::Look::Normal, copyOf(*pressed));
-    button.setPicture(ImageItem::Look::Selected, formerNormal);
 }
 
 }  // namespace
@@ -127,6 +119,15 @@ void AbstractScene::closeEnterCodeGap() {
     }
 }
 
+void AbstractScene::swapLooks(ImageItem& button) {
+    const Sprite* normal = button.picture(ImageItem::Look::Normal);
+    const Sprite* pressed = button.picture(ImageItem::Look::Selected);
+    if (!normal || !pressed) return;
+    const std::shared_ptr<Sprite> formerNormal = copyOf(*normal);
+    button.setPicture(ImageItem::Look::Normal, copyOf(*pressed));
+    button.setPicture(ImageItem::Look::Selected, formerNormal);
+}
+
 void AbstractScene::swapMuteButtonSprites() {
     ImageItem* button = getButtonByName("sound_btn");
     if (!button || TXAudioManager::sharedManager()->getMute() == shownMuted) return;
@@ -156,6 +157,7 @@ void AbstractScene::onMenuItemPressed(MenuItem& item) {
         Director::shared().push(makeScene<TorvixerAchievements>());
     } else if (name == "enterCode_btn") {
         TXTracker::sharedManager()->trackView("/main_menu/enter_code", "Enter Code");
+        Director::shared().push(makeScene<TorvixerCodeWallet>());
     } else if (name == "sound_btn") {
         toggleMute();
     }

@@ -63,6 +63,16 @@ void AbstractScene::setPagingEnabled(std::string_view name, bool enabled) {
     button->setColor(enabled ? kWhite : kDisabledColor);
 }
 
+void AbstractScene::setSubmitEnabled(bool enabled) {
+    constexpr Color kDisabledColor{100, 100, 100};
+    const Color color = enabled ? kWhite : kDisabledColor;
+    if (ImageItem* button = getButtonByName("submit_btn"); button && button->isEnabled() != enabled) {
+        button->setEnabled(enabled);
+        button->setColor(color);
+    }
+    if (Label* caption = getTextByName("submit_txt")) caption->setColor(color);
+}
+
 void AbstractScene::setKartClassText(std::string_view name, int kartType, LetterCase letters) {
     Label* label = getTextByName(name);
     if (!label) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/FingerGlow.h"
+#include "engine/io/Utf8.h"
 
 namespace torvixer {
 
@@ -14,6 +15,10 @@ bool TXTextField::init() {
     glowButton->stretchTo(textField->size());
     startUpdates();
     return true;
+}
+
+void TXTextField::cutTo(std::size_t limitBytes) {
+    setString(Utf8::cut(getString(), limitBytes));
 }
 
 void TXTextField::update(float /*dt*/) {

@@ -22,6 +22,8 @@ public:
     /// Empty while the placeholder shows.
     const std::string& getString() const { return textField->value(); }
     void setString(std::string_view text) { textField->setValue(text); }
+    /// Drops the characters that do not fit whole into the limit.
+    void cutTo(std::size_t limitBytes);
     bool isAttached() const { return textField->hasKeyboard(); }
 
     /// Screens set the colour and move the keyboard through it.
