@@ -9,6 +9,17 @@ constexpr float kSliceSeparation = 1.5f;
 
 }  // namespace
 
+SpinningKart* SpinningKart::renew(SpinningKart* previous, Node& screen, Point position, float scale) {
+    SpinningKart* kart = screen.addNew<SpinningKart>();
+    kart->setPosition(position);
+    kart->setScale(scale);
+    if (previous) {
+        kart->setRotation(previous->getRotation());
+        previous->removeFromParent();
+    }
+    return kart;
+}
+
 bool SpinningKart::init() {
     if (!AbstractKartSprite::init()) return true;
     setRotation(kStartDegrees);

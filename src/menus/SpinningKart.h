@@ -8,6 +8,9 @@ namespace torvixer {
 /// and colour that AbstractKartSprite::TYPE and VARIANT name when it is made.
 class SpinningKart : public AbstractKartSprite {
 public:
+    /// Adds a new preview to the screen in place of `previous`, if there is one, and facing the same way.
+    static SpinningKart* renew(SpinningKart* previous, Node& screen, Point position, float scale);
+
     bool init() override;
     void update(float dt) override;
 

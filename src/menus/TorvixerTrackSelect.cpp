@@ -13,6 +13,8 @@
 #include "menus/SpinningKart.h"
 #include "menus/TorvixerBonusPopup.h"
 #include "menus/TorvixerChooseControls.h"
+#include "menus/TorvixerKartSelect.h"
+#include "menus/TorvixerKartSelectColor.h"
 #include "menus/TorvixerModeSelect.h"
 #include "screens/TorvixerLeaderboardBestLap.h"
 #include "services/TXUserManager.h"
@@ -92,6 +94,7 @@ void TorvixerTrackSelect::update(float /*dt*/) {
     if (++frames == kGiftFrame) {
         offerGift();
     } else if (std::exchange(TorvixerBonusPopup::USER_WANTS_TO_CHOOSE_KART, false)) {
+        replaceScene(makeScene<TorvixerKartSelectColor>());
     }
 }
 
@@ -168,6 +171,7 @@ void TorvixerTrackSelect::onMenuItemPressed(MenuItem& item) {
     } else if (name == "practice_btn") {
         gotoPractice();
     } else if (name == "upgradeKart_btn") {
+        replaceScene(makeScene<TorvixerKartSelect>());
     } else if (name == "download_btn") {
         gotoDownload();
     } else if (name == "bestLaps_btn") {

@@ -8,6 +8,8 @@
 #include "core/state/LevelUtil.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerBonusPopup.h"
+#include "menus/TorvixerKartSelect.h"
+#include "menus/TorvixerKartSelectColor.h"
 #include "menus/TorvixerLoadingScene.h"
 #include "menus/TorvixerModeSelect.h"
 #include "menus/TorvixerRatePopup.h"
@@ -78,6 +80,7 @@ void GlobarraRaceComplete::update(float) {
     if (++updateCount == kPopupFrame) {
         raisePopup();
     } else if (std::exchange(TorvixerBonusPopup::USER_WANTS_TO_CHOOSE_KART, false)) {
+        replaceScene(makeScene<TorvixerKartSelectColor>());
     }
 }
 
@@ -103,6 +106,7 @@ void GlobarraRaceComplete::onMenuItemPressed(MenuItem& item) {
     if (name == "back_btn" || name == "play_btn") {
         replaceScene(makeScene<TorvixerModeSelect>());
     } else if (name == "upgradeKart_btn") {
+        replaceScene(makeScene<TorvixerKartSelect>());
     } else if (name == "leaderboard_btn") {
         showWaitThen([this] { doTorvixerLeaderboardPoints(); });
     } else if (name == "facebook_btn") {

@@ -9,12 +9,19 @@
 #include "menus/TorvixerBonusPopup.h"
 #include "menus/TorvixerChooseControls.h"
 #include "menus/TorvixerErrorPopup.h"
+#include "menus/TorvixerHowToPlay.h"
 #include "menus/TorvixerIdentMenu.h"
+#include "menus/TorvixerKartSelect.h"
+#include "menus/TorvixerKartSelectColor.h"
+#include "menus/TorvixerLevelSelect.h"
 #include "menus/TorvixerLoadingScene.h"
 #include "menus/TorvixerModeSelect.h"
 #include "menus/TorvixerPauseMenu.h"
+#include "menus/TorvixerPurchaseUpgrade.h"
 #include "menus/TorvixerRatePopup.h"
 #include "menus/TorvixerRootMenu.h"
+#include "menus/TorvixerSettings.h"
+#include "menus/TorvixerTextEntry.h"
 #include "menus/TorvixerTrackSelect.h"
 #include "menus/TorvixerUnloadingScene.h"
 #include "race/TorvixerEngine.h"
@@ -80,12 +87,17 @@ const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
         screen<TorvixerCodeWalletEnterCode>(),
         screen<TorvixerEngine>(),
         screen<TorvixerErrorPopup>(),
+        screen<TorvixerHowToPlay>(),
         screen<TorvixerIdentMenu>(),
+        screen<TorvixerKartSelect>(),
+        screen<TorvixerKartSelectColor>(),
         screen<TorvixerLeaderboardBestLap>(),
         screen<TorvixerLeaderboardPoints>(),
+        screen<TorvixerLevelSelect>(),
         screen<TorvixerLoadingScene>(),
         screen<TorvixerModeSelect>(),
         screen<TorvixerPauseMenu>(),
+        screen<TorvixerPurchaseUpgrade>(),
         screen<TorvixerRaceForPrizes>(),
         screen<TorvixerRaceForPrizesComplete>(),
         screen<TorvixerRaceForPrizesForm>(),
@@ -93,6 +105,8 @@ const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
         screen<TorvixerRaceForPrizesThanks>(),
         screen<TorvixerRatePopup>(),
         screen<TorvixerRootMenu>(),
+        screen<TorvixerSettings>(),
+        screen<TorvixerTextEntry>(),
         screen<TorvixerTrackSelect>(),
         screen<TorvixerUnloadingScene>(),
         screen<TrackDownload>(),

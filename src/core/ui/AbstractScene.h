@@ -69,6 +69,8 @@ protected:
     void addBackgroundImage(bool small);
     /// Fills the top bar and keeps it up to date.
     void onAfterBackgroundAdded();
+    /// Removes every child, so that the screen can be built again from its background up.
+    void clearScreen();
     /// Where a development build may add buttons of its own.
     void addDevTools() {}
 

@@ -9,6 +9,8 @@
 #include "core/ui/AbstractScene.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "menus/TorvixerHowToPlay.h"
+#include "menus/TorvixerSettings.h"
 #include "screens/TorvixerAchievements.h"
 #include "screens/TorvixerCodeWallet.h"
 #include "screens/TorvixerLeaderboardPoints.h"
@@ -73,6 +75,13 @@ void AbstractScene::onAfterBackgroundAdded() {
     updateFacebook();
     startTimer("login", kLoginPollSeconds, [this] { checkFacebook(); });
     updateCredits();
+}
+
+void AbstractScene::clearScreen() {
+    removeFacebookWait();
+    removeAllElements();
+    shownMuted = false;
+    tickerPending = true;
 }
 
 void AbstractScene::checkFacebook() {
@@ -158,6 +167,10 @@ void AbstractScene::onMenuItemPressed(MenuItem& item) {
     } else if (name == "enterCode_btn") {
         TXTracker::sharedManager()->trackView("/main_menu/enter_code", "Enter Code");
         Director::shared().push(makeScene<TorvixerCodeWallet>());
+    } else if (name == "settings_btn") {
+        Director::shared().push(makeScene<TorvixerSettings>());
+    } else if (name == "help_btn") {
+        Director::shared().push(makeScene<TorvixerHowToPlay>());
     } else if (name == "sound_btn") {
         toggleMute();
     }

@@ -56,6 +56,15 @@ void DravoMenuScene::useZippedMenu(const std::string& zipName) {
     }
 }
 
+void DravoMenuScene::removeAllElements() {
+    removeAllChildren();
+    containerLayer = nullptr;
+    buttonMenu = nullptr;
+    itemInfos.clear();
+    animatedItems.clear();
+    elements.clear();
+}
+
 void DravoMenuScene::beforeCreateObjectOfType(std::string_view type) {
     if (type != "button") {
         buttonMenu = nullptr;

@@ -50,6 +50,9 @@ protected:
     virtual void createButtonWithDictionary(const PropertyList& element);
     virtual Label* createTextWithDictionary(const PropertyList& element, bool addToContainer);
 
+    /// Removes every child and forgets the names and keyframes of the packages.
+    void removeAllElements();
+
     virtual void universallyPosition() { fitDesignArea(*this); }
     void fixPositionForNode(Node& node) const { node.setPosition(snapped(node.position(), scale())); }
 
