@@ -1,0 +1,188 @@
+// Opens every screen that the scripted player knows, in four window sizes and every language.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/state/LevelUtil.h"
+#include "core/text/TXLanguageManager.h"
+#include "drive/Elements.h"
+#include "drive/Screens.h"
+#include "engine/scene/Director.h"
+#include "menus/LayoutFaults.h"
+#include "menus/TorvixerBonusPopup.h"
+#include "services/Achievements.h"
+#include "services/TXUserManager.h"
+#include "support/Journey.h"
+#include "support/TestFiles.h"
+
+namespace torvixer {
+namespace {
+
+/// One state in which a screen is looked at. A screen with no row below is looked at once, as it opens.
+struct Visit {
+    /// Scripts, for before the screen opens and for once it shows.
+    std::string before;
+    std::string then;
+    /// For what a script cannot set.
+    void (*prepare)() = nullptr;
+    /// The starts of the names of elements that scroll, or lie over the window's edge by design.
+    std::vector<std::string> roaming;
+    /// A script that leaves the screen. Without one the test finds the way itself.
+    std::string wayOut;
+};
+
+const std::string kLoadRace = "open TorvixerLoadingScene\nawait race_btn";
+
+const std::multimap<std::string, Visit> kVisits = {
+    {"GlobarraRaceComplete", {.before = "set STAT_LAST_POSITION 1"}},
+    {"GlobarraRaceComplete", {.before = "set STAT_LAST_POSITION 6\nset KART_TYPE 3"}},
+    {"GlobarraRaceCompletePicture", {.wayOut = "until GlobarraRaceComplete 300"}},
+    {"TorvixerAchievementPopup", {.prepare = [] { LevelUtil::addAchievement(Achievements::TopSpeed); }}},
+    {"TorvixerBonusPopup", {.prepare = [] { TorvixerBonusPopup::VARIANT = 8; }}},
+    {"TorvixerBonusPopup", {.prepare = [] { TorvixerBonusPopup::VARIANT = 12; }}},
+    {"TorvixerEngine",
+     {.before = kLoadRace,
+      .then = "step 300",
+      .roaming = {"pause_btn"},
+      .wayOut = "tap pause_btn\nuntil TorvixerPauseMenu 5\ntap exit_btn\nuntil TorvixerUnloadingScene 300"}},
+    {"TorvixerLeaderboardBestLap", {.roaming = {"flag_"}}},
+    {"TorvixerLoadingScene", {.then = "await race_btn"}},
+    {"TorvixerRaceForPrizesComplete", {.before = "set STAT_LAST_BEST_LAP 1900"}},
+    {"TorvixerRaceForPrizesComplete", {.before = "set STAT_LAST_BEST_LAP 9900"}},
+    {"TorvixerRaceForPrizesTerms", {.roaming = {"paragraph_txt"}}},
+    {"TorvixerTrackSelect", {.roaming = {"flag_"}}},
+    {"TorvixerTrackSelect", {.before = "set CURRENT_LOCATION nl", .roaming = {"flag_"}}},
+    {"TorvixerTrackSelect", {.before = "set GAME_MODE 2\nset KART_TYPE 3", .roaming = {"flag_"}}},
+};
+
+/// Nothing in the game opens these.
+const std::set<std::string> kWithoutWayOut = {"DravoMenuScene"};
+
+constexpr int kFramesToAnswerAButton = 30;
+constexpr int kFramesToLeaveUnasked = 600;
+/// Over a blank scene, so that a screen that pops itself has somewhere to go.
+constexpr int kDepth = 2;
+
+struct Device {
+    int width;
+    int height;
+    std::string language;
+    /// Many screens show more to a player who has signed in, so half the sizes have one.
+    bool signedIn;
+};
+
+std::vector<Device> everyDevice() {
+    std::set<std::string> languages = {"en"};
+    std::error_code notBuiltYet;
+    for (const auto& pack :
+         std::filesystem::directory_iterator(contentFolder() + "server/languages", notBuiltYet)) {
+        languages.insert(pack.path().stem().string().substr(0, 2));
+    }
+    std::vector<Device> devices;
+    for (const std::string& language : languages) {
+        devices.push_back({800, 480, language, true});
+        devices.push_back({1280, 720, language, false});
+        devices.push_back({1024, 768, language, true});
+        devices.push_back({480, 320, language, false});
+    }
+    return devices;
+}
+
+/// The game as a full challenge and a slow race leave it, which gives the screens their longest figures.
+void resetGame() {
+    LevelUtil::GAME_MODE = GAME_MODE_GLOBARRA;
+    LevelUtil::GAME_SHOULD = GAME_SHOULD_NONE;
+    LevelUtil::KART_TYPE = 1;
+    LevelUtil::CURRENT_LOCATION = "at";
+    LevelUtil::CURRENT_TRACK = "at1";
+    LevelUtil::clearAchievements();
+    LevelUtil::STAT_LAST_POSITION = 2;
+    LevelUtil::STAT_LAST_BEST_LAP = LevelUtil::STAT_LAST_LAP1 = 6888;
+    LevelUtil::STAT_LAST_LAP2 = LevelUtil::STAT_LAST_LAP3 = 8888;
+    LevelUtil::STAT_LAST_RACE_TIME = 24664;
+    LevelUtil::STAT_LAST_BEST_LAP_DIFF = LevelUtil::STAT_LAST_RACE_TIME_DIFF = -1888;
+    LevelUtil::STAT_LAST_POINTS = LevelUtil::STAT_LAST_CREDITS = 8888;
+    LevelUtil::CHALLENGE_ROUND = 1;
+    LevelUtil::CURRENT_CHALLENGER_ID = 2;
+    LevelUtil::NUMBER_OF_CHALLENGERS = LevelUtil::kMaxChallengers;
+    LevelUtil::CHALLENGER_NAMES.fill("Alexandra");
+    LevelUtil::CHALLENGER_TIMES.fill(6888);
+    LevelUtil::CHALLENGER_POINTS.fill(188);
+    LevelUtil::CHALLENGER_VARIANT.fill(1);
+    LevelUtil::challengeSort();
+}
+
+class EveryScreen : public testing::TestWithParam<Device> {
+protected:
+    void open(const std::string& screen, const Visit& visit) {
+        Director::shared().clear();
+        for (int i = 0; i < kDepth; ++i) Director::shared().push(make<Scene>());
+        journey.play("step 1");
+        resetGame();
+        if (visit.prepare) visit.prepare();
+        journey.play(fmt::format("{}\nopen {}\n{}", visit.before, screen, visit.then));
+    }
+
+    bool leavesWithin(const std::string& screen, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            journey.play("step 1");
+            if (Director::shared().depth() > kDepth) {
+                Director::shared().pop();
+            } else if (runningScreen() != screen && Director::shared().isSettled()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A back or close button must work. Without one, any button may lead on, or the screen ends by itself.
+    bool findsWayOut(const std::string& screen) {
+        if (journey.can("tap close_btn") || journey.can("tap back_btn")) {
+            return leavesWithin(screen, kFramesToAnswerAButton);
+        }
+        std::vector<std::string> buttons;
+        for (const Element& element : Element::all()) {
+            if (element.kind() == "button") buttons.push_back(element.node->name());
+        }
+        for (const std::string& button : buttons) {
+            if (journey.can("tap " + button) && leavesWithin(screen, kFramesToAnswerAButton)) return true;
+        }
+        return leavesWithin(screen, kFramesToLeaveUnasked);
+    }
+
+    void check(const std::string& screen, const Visit& visit) {
+        open(screen, visit);
+        ASSERT_EQ(runningScreen(), screen);
+        for (const std::string& fault : layoutFaults(visit.roaming)) ADD_FAILURE() << screen << ": " << fault;
+        if (!visit.wayOut.empty()) {
+            journey.play(visit.wayOut);
+        } else if (!kWithoutWayOut.contains(screen) && !findsWayOut(screen)) {
+            ADD_FAILURE() << screen << " has no way out";
+        }
+    }
+
+    Journey journey{{.width = GetParam().width, .height = GetParam().height, .locale = GetParam().language}};
+};
+
+TEST_P(EveryScreen, IsWholeAndHasAWayOut) {
+    ASSERT_EQ(TXLanguageManager::sharedManager()->getStoredLanguageCode(), GetParam().language);
+    if (GetParam().signedIn) journey.play("login\nsettle");
+    // No gift may pop up over the screen under test.
+    TXUserManager::sharedManager()->setGiftCount(2);
+    for (const auto& [screen, factory] : allScreens()) {
+        const auto [first, last] = kVisits.equal_range(screen);
+        if (first == last) check(screen, {});
+        for (auto row = first; row != last; ++row) check(screen, row->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(everyDevice()), [](const auto& info) {
+    return fmt::format("{}_{}x{}", info.param.language, info.param.width, info.param.height);
+});
+
+}  // namespace
+}  // namespace torvixer

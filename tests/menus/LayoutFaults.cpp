@@ -1,0 +1,101 @@
+#include "menus/LayoutFaults.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <span>
+
+#include "core/ui/DesignArea.h"
+#include "drive/Elements.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
+#include "engine/input/Menu.h"
+#include "engine/scene/Director.h"
+
+namespace torvixer {
+namespace {
+
+/// Boxes are larger than their ink, and positions are rounded. In design units.
+constexpr float kSlack = 2.5f;
+
+enum class Kind { Text, Button, Picture };
+
+struct Item {
+    Kind kind;
+    Element element;
+    /// Less the slack all round.
+    Rect core;
+    bool roams;
+
+    std::string describe() const { return fmt::format("{} \"{}\"", element.node->name(), element.text()); }
+};
+
+Rect shrunk(Rect box) {
+    const float slack = kSlack * Director::shared().windowSize().height / kDesignSize.height;
+    return {box.x + slack, box.y + slack, box.width - 2 * slack, box.height - 2 * slack};
+}
+
+bool holds(Rect outer, Rect inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.x + inner.width, inner.y + inner.height});
+}
+
+bool meet(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// What can be seen or pressed, named or not, in drawing order.
+void collect(Node& node, const std::vector<std::string>& roaming, std::vector<Item>& items) {
+    if (!node.isVisible()) return;
+    const bool roams =
+        std::ranges::any_of(roaming, [&](auto& start) { return node.name().starts_with(start); });
+    const auto add = [&](Kind kind) { items.push_back({kind, {&node}, shrunk(node.windowBox()), roams}); };
+    if (const auto* label = dynamic_cast<Label*>(&node)) {
+        if (!label->text().empty() && label->opacity() > 0) add(Kind::Text);
+    } else if (dynamic_cast<MenuItem*>(&node)) {
+        add(Kind::Button);
+    } else if (dynamic_cast<Sprite*>(&node)) {
+        add(Kind::Picture);
+    }
+    for (const auto& child : node.children()) collect(*child, roaming, items);
+}
+
+/// Whether a picture that is drawn between the first item and the last hides the first.
+bool isCovered(std::span<const Item> items) {
+    return std::ranges::any_of(items.subspan(1, items.size() - 2), [&](const Item& between) {
+        const bool isPanel =
+            between.kind == Kind::Picture && !dynamic_cast<MenuItem*>(between.element.node->parent());
+        return isPanel && holds(between.element.box(), items.front().core);
+    });
+}
+
+bool clash(std::span<const Item> items) {
+    const Item& lower = items.front();
+    const Item& upper = items.back();
+    if (upper.roams || lower.kind != upper.kind || !meet(lower.core, upper.core)) return false;
+    const bool isShadow = lower.kind == Kind::Text && lower.element.text() == upper.element.text();
+    return !isShadow && !isCovered(items);
+}
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(const std::vector<std::string>& roaming) {
+    std::vector<Item> items;
+    collect(*Director::shared().runningScene(), roaming, items);
+    const Size window = Director::shared().windowSize();
+
+    std::vector<std::string> faults;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (item->kind == Kind::Picture) continue;
+        const auto note = [&](const std::string& fault) { faults.push_back(item->describe() + " " + fault); };
+        if (item->element.text().find("# MISSING #") != std::string::npos) note("has no text in the pack");
+        if (item->element.isClipped()) note("does not fit its box");
+        if (item->roams) continue;
+        if (!holds({0, 0, window.width, window.height}, item->core)) note("is off the window");
+        for (auto later = item + 1; later != items.end(); ++later) {
+            if (clash({item, later + 1})) note("lies under " + later->describe());
+        }
+    }
+    return faults;
+}
+
+}  // namespace torvixer

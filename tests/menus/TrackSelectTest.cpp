@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/TextureCache.h"
+#include "engine/io/Files.h"
+#include "menus/Fixtures.h"
+#include "support/TestFiles.h"
+
+namespace torvixer {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TrackSelect : public testing::Test {
+protected:
+    TrackSelect() {
+        makeSeasonedPlayer();
+        record->setHasDownloadedLocation("uk", true);
+    }
+
+    void press(const std::string& key) { journey.play("key down " + key + "\nkey up " + key + "\nstep 4"); }
+    static bool isChosen(const std::string& button) { return !element(button).isEnabled(); }
+    /// From 0, among the seven flags in view.
+    static float placeInStrip(const std::string& flag) { return (element(flag).box().centre().x - 130) / 83; }
+
+    Journey journey{{.width = 800, .height = 480, .locale = "en_AU"}};
+    TXUserManager* record = TXUserManager::sharedManager();
+};
+
+TEST_F(TrackSelect, OpensOnTheCurrentTrackAndStartsAnotherLocationAtItsFirst) {
+    journey.play("set CURRENT_LOCATION uk\nset CURRENT_TRACK uk2\nopen TorvixerTrackSelect");
+    EXPECT_TRUE(isChosen("flag_uk") && isChosen("track2_btn"));
+
+    journey.play("tap flag_at");
+    EXPECT_TRUE(isChosen("track1_btn") && !isChosen("track2_btn") && !isChosen("flag_uk"));
+
+    for (const char* key : {"down", "up", "up", "up", "down", "enter"}) press(key);
+    journey.play("until TorvixerLoadingScene 30\nexpect territory_txt HALLOWEEN - HW2");
+    EXPECT_THAT(takeViews(), ElementsAre("/main_menu/globarra/AT/track2/race"));
+}
+
+TEST_F(TrackSelect, ALocationThatIsNotInstalledOffersOnlyItsDownload) {
+    journey.play("open TorvixerTrackSelect\nawait track1_picture 0\nhidden download_btn\ntap flag_us");
+
+    journey.play("await download_btn 0\nhidden track1_picture");
+    for (const char* name : {"race_btn", "practice_btn", "bestLaps_btn", "upgradeKart_btn"}) {
+        EXPECT_FALSE(element(name).isEnabled()) << name;
+    }
+    press("enter");
+    journey.play("until TrackDownload 30");
+    EXPECT_THAT(takeViews(), ElementsAre("/main_menu/globarra/US/download"));
+}
+
+TEST_F(TrackSelect, BadgesBelongToTheKartClassAndTheChallengeHasNone) {
+    record->addStatsForRace(LevelUtil::getNameForRace(1, "at3"), 2, 2000, 6000);
+    journey.play(R"(open TorvixerTrackSelect
+                    await track3_badge2 0
+                    set KART_TYPE 2
+                    open TorvixerTrackSelect
+                    hidden track3_badge2
+                    set KART_TYPE 1
+                    set GAME_MODE 2
+                    open TorvixerTrackSelect
+                    hidden track3_badge2
+                    hidden practice_btn
+                    hidden bestLaps_btn
+                    tap race_btn
+                    check GAME_MODE 2)");
+}
+
+TEST_F(TrackSelect, TheStripPutsTheDevicesCountrySecondAndScrollsAndWrapsRound) {
+    journey.play("open TorvixerTrackSelect");
+    EXPECT_FLOAT_EQ(placeInStrip("flag_au"), 1);
+    EXPECT_FLOAT_EQ(placeInStrip("flag_uk"), 2);
+
+    journey.play("tap flag_ru\nstep 90");
+    EXPECT_NEAR(placeInStrip("flag_ru"), 5, 0.01);
+    journey.play("tap flag_au\nstep 90");
+    EXPECT_NEAR(placeInStrip("flag_au"), 1, 0.01);
+
+    journey.play("tap left_btn\ntap left_btn\ncheck CURRENT_LOCATION ca\nopen TorvixerTrackSelect");
+    EXPECT_NEAR(placeInStrip("flag_ca"), 6, 0.01) << "a new screen does not slide";
+    press("right");
+    journey.play("check CURRENT_LOCATION at");
+}
+
+TEST_F(TrackSelect, APictureOutOfViewIsFreedAndComesBackWithItsFlag) {
+    writeWritableFile("uk_large.jpg", makeJpeg(8, 8));
+    const auto isHeld = [] {
+        TextureCache::shared().purgeUnused();
+        return TextureCache::shared().find(Files::writablePath("uk_large.jpg")) != nullptr;
+    };
+    journey.play("set CURRENT_LOCATION uk\nopen TorvixerTrackSelect\ntap flag_es\nstep 100");
+    EXPECT_TRUE(isHeld());
+    journey.play("step 40");
+    EXPECT_FALSE(isHeld());
+    journey.play("tap flag_uk");
+    EXPECT_TRUE(isHeld());
+}
+
+TEST(Gift, TheFirstVisitGivesBothColoursAndSavesThemAtOnce) {
+    Journey journey;
+    journey.play("open TorvixerTrackSelect\nuntil TorvixerBonusPopup 13");
+
+    EXPECT_THAT(readWritableFile("_user.json"), AllOf(HasSubstr("variant_8"), HasSubstr("variant_12")));
+    journey.play("key down enter\nkey up enter\nuntil TorvixerTrackSelect 5");
+    journey.play("open TorvixerTrackSelect\nstep 30\nuntil TorvixerTrackSelect 0");
+}
+
+}  // namespace
+}  // namespace torvixer
