@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "core/data/FileUtil.h"
-#include "core/data/Http.h"
-#include "core/data/NumberUtil.h"
 #include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
 #include "engine/io/Device.h"
@@ -168,10 +166,7 @@ bool TrackDownload::downloadAndSaveMusic() {
 }
 
 bool TrackDownload::downloadAndSave(const std::string& serverFolder, const std::string& file, SizeRule size) {
-    // The time keeps caches on the way from answering with an old file.
-    const std::optional<Bytes> data =
-        FileUtil::getFileDataFromURL(fmt::format("{}{}{}?s={}", LevelUtil::LOCAL_URL, serverFolder,
-                                                 Http::escape(file), NumberUtil::generateTimeString()));
+    const std::optional<Bytes> data = FileUtil::getContentFile(serverFolder, file);
     return data && data->size() >= size.writtenFrom &&
            FileUtil::writeFileDataToDisk(Files::writablePath(file), *data) && data->size() >= size.minimum;
 }

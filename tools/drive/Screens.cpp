@@ -5,6 +5,16 @@
 #include <cstdlib>
 
 #include "core/ui/DravoMenuScene.h"
+#include "devtools/CurlTest.h"
+#include "devtools/DevTestMenu.h"
+#include "devtools/DevToolsMenu.h"
+#include "devtools/DownloadTestBed.h"
+#include "devtools/HelloWorld.h"
+#include "devtools/LanguageTestBed.h"
+#include "devtools/NodeTestBed.h"
+#include "devtools/ServerTestBed.h"
+#include "devtools/TextureTestBed.h"
+#include "devtools/UserAccountMenu.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerBonusPopup.h"
 #include "menus/TorvixerChooseControls.h"
@@ -68,9 +78,18 @@ std::pair<const std::string, ScenePtr (*)()> screen() {
 const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
     static const std::map<std::string, ScenePtr (*)(), std::less<>> screens = {
         // In alphabetical order.
+        screen<CurlTest>(),
+        screen<DevTestMenu>(),
+        screen<DevToolsMenu>(),
+        screen<DownloadTestBed>(),
         screen<DravoMenuScene>(),
         screen<GlobarraRaceComplete>(),
         screen<GlobarraRaceCompletePicture>(),
+        screen<HelloWorld>(),
+        screen<LanguageTestBed>(),
+        screen<NodeTestBed>(),
+        screen<ServerTestBed>(),
+        screen<TextureTestBed>(),
         screen<TimeTrialRaceComplete>(),
         screen<TorvixerAchievementPopup>(),
         screen<TorvixerAchievements>(),
@@ -110,6 +129,7 @@ const std::map<std::string, ScenePtr (*)(), std::less<>>& allScreens() {
         screen<TorvixerTrackSelect>(),
         screen<TorvixerUnloadingScene>(),
         screen<TrackDownload>(),
+        screen<UserAccountMenu>(),
     };
     return screens;
 }

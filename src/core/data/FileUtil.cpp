@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "core/data/Http.h"
+#include "core/data/NumberUtil.h"
+#include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
@@ -38,6 +40,11 @@ std::optional<Bytes> FileUtil::getFileDataFromURL(const std::string& url) {
         {.url = url, .userAgent = "Mozilla/5.0", .connectTimeoutSeconds = kConnectTimeoutSeconds});
     if (!reply || reply->isError() || reply->body.empty()) return std::nullopt;
     return std::move(reply->body);
+}
+
+std::optional<Bytes> FileUtil::getContentFile(const std::string& folder, const std::string& file) {
+    return getFileDataFromURL(LevelUtil::LOCAL_URL + folder + Http::escape(file) +
+                              "?s=" + NumberUtil::generateTimeString());
 }
 
 std::size_t FileUtil::getSizeOfFile(const std::string& path) {

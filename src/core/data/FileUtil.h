@@ -16,6 +16,8 @@ public:
     /// A blocking GET, on any thread. Nothing unless a whole, non-empty reply arrived with a status below
     /// 400.
     static std::optional<Bytes> getFileDataFromURL(const std::string& url);
+    /// The same for a file of the content server, past any cache on the way. `folder` ends in "/".
+    static std::optional<Bytes> getContentFile(const std::string& folder, const std::string& file);
     /// 0 for a missing file.
     static std::size_t getSizeOfFile(const std::string& path);
     /// A failed write leaves the old file.

@@ -7,6 +7,7 @@
 #include "core/state/TXAudioManager.h"
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
+#include "devtools/DevToolsMenu.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerHowToPlay.h"
@@ -171,6 +172,8 @@ void AbstractScene::onMenuItemPressed(MenuItem& item) {
         Director::shared().push(makeScene<TorvixerSettings>());
     } else if (name == "help_btn") {
         Director::shared().push(makeScene<TorvixerHowToPlay>());
+    } else if (name == "dev_tools") {
+        Director::shared().push(makeScene<DevToolsMenu>());
     } else if (name == "sound_btn") {
         toggleMute();
     }

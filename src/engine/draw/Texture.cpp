@@ -64,6 +64,10 @@ void Texture::setRepeating() {
     wrapIsSet_ = false;
 }
 
+void Texture::replacePixels(Image image) {
+    prepare(std::move(image));
+}
+
 void Texture::reloadAll() {
     currentContext() = std::make_shared<Context>();
 }
@@ -85,6 +89,7 @@ bool Texture::bind() {
     if (context_ != currentContext()) upload();
     if (name_ == 0) return false;
     glBindTexture(GL_TEXTURE_2D, name_);
+    if (waiting_) sendWaitingPixels();
     if (!wrapIsSet_) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -96,6 +101,7 @@ bool Texture::bind() {
 void Texture::upload() {
     context_ = currentContext();
     name_ = 0;
+    storedFormat_.reset();
     wrapIsSet_ = false;
     if (!waiting_) {
         std::optional<Image> image = source_();
@@ -106,11 +112,20 @@ void Texture::upload() {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void Texture::sendWaitingPixels() {
     const bool packed = format_ == PixelFormat::RGB565;
     const GLint layout = packed ? GL_RGB : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexImage2D(GL_TEXTURE_2D, 0, layout, waiting_->width, waiting_->height, 0, layout,
-                 packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, waiting_->pixels.data());
+    const GLenum type = packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;
+    const auto& [width, height, pixels] = *waiting_;
+    if (storedFormat_ == format_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout, type, pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, layout, width, height, 0, layout, type, pixels.data());
+    }
+    storedFormat_ = format_;
     waiting_.reset();
 }
 

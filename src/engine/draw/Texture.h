@@ -29,6 +29,9 @@ public:
     /// Lets a rectangle larger than the picture tile it.
     void setRepeating();
 
+    /// Overwrites the picture, in its place in the context, with one of the same size.
+    void replacePixels(Image image);
+
     /// After a lost context: every living texture is read from its source again when it is next drawn.
     static void reloadAll();
 
@@ -44,6 +47,7 @@ private:
     /// Makes this the context's current texture. False when its picture is gone.
     bool bind();
     void upload();
+    void sendWaitingPixels();
 
     Size pixelSize_;
     PixelFormat format_;
@@ -51,6 +55,8 @@ private:
     bool isOpaque_ = false;
     bool repeats_ = false;
     bool wrapIsSet_ = false;
+    /// The format of the storage behind `name_`, once it has any.
+    std::optional<PixelFormat> storedFormat_;
     /// The pixels that wait for the upload, already in `format_` and premultiplied.
     std::optional<Image> waiting_;
     /// The context in which `name_` is valid; the name is 0 when the source failed.

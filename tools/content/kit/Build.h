@@ -13,6 +13,9 @@ namespace torvixer::content {
 
 class Build;
 
+/// The folder of the output from which the game downloads.
+constexpr std::string_view kServerRoot = "server/globarra/mobile/1_0_0";
+
 /// A running job's way to its files. What it reads and writes here is remembered in its stamp.
 class Job {
 public:

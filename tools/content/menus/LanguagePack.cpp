@@ -65,7 +65,8 @@ std::string languageXml(const Source& pack, const std::string& language, const T
     std::string xml = fmt::format(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<pack ccId=\"{}\" cc=\"{}\" updated=\"{}\"><language id=\"{}\">\n",
-        country["id"].integer(), escapeXml(country["code"].text()), escapeXml(pack["updated"].text()), language);
+        country["id"].integer(), escapeXml(country["code"].text()), escapeXml(pack["updated"].text()),
+        language);
     for (const auto& [key, text] : texts) {
         xml += fmt::format("<text key=\"{}\">{}</text>\n", escapeXml(key), escapeXml(text));
     }
@@ -92,8 +93,11 @@ void writeLanguagePacks(Job& job, const std::string& language) {
     Theme theme(job);
     theme.texts = readTexts(job, language);
 
+    const std::string xml = languageXml(pack, language, theme.texts);
+    job.write(fmt::format("{}/lang/{}.xml", kServerRoot, pack["countries"][language]["code"].text()), xml);
+
     Zip plain;
-    plain.add("language.xml", languageXml(pack, language, theme.texts));
+    plain.add("language.xml", xml);
     Zip withTwins = plain;
     renderLoosePictures(job, theme, pack["pictures"], [&](const std::string& name, const Bytes& png) {
         if (!name.ends_with("-hd.png")) plain.add(name, png);

@@ -13,6 +13,7 @@ constexpr std::string_view kBuiltInLanguage = "en";
 Texts readTexts(Job& job, const std::string& language);
 
 /// Writes a language's packs for the server, and that of the built-in language also into the app package.
+/// The texts are also served loose, under the country's code, for the language test screen.
 void writeLanguagePacks(Job& job, const std::string& language);
 
 }  // namespace torvixer::content

@@ -8,19 +8,23 @@ namespace torvixer::content {
 
 namespace {
 
-void writePackage(Job& job, const Theme& theme, const Source& entries, const std::string& file) {
+void writePackage(Job& job, const Theme& theme, const Source& layout, const std::string& file) {
+    const Source entries = layout["elements"];
     const MenuPackage package(job, theme, entries, MenuPackage::Edition::Player);
-    job.write("package/" + file, package.zip());
+    const Source served = layout["server_folder"];
+    const std::string folder = served ? std::string(kServerRoot) + "/" + served.text() : "package";
+    job.write(folder + "/" + file, package.zip());
     if (package.hasDeveloperElements()) {
-        job.write("developer/" + file, MenuPackage(job, theme, entries, MenuPackage::Edition::Developer).zip());
+        job.write("developer/" + file,
+                  MenuPackage(job, theme, entries, MenuPackage::Edition::Developer).zip());
     }
 }
 
 void buildLayout(Job& job, const std::string& path) {
     const Source layout = Source::load(job.input(path));
-    layout.allowOnly({"elements", "pictures"});
+    layout.allowOnly({"elements", "pictures", "server_folder"});
     const Theme theme(job);
-    if (layout["elements"]) writePackage(job, theme, layout["elements"], stemOf(path) + ".zip");
+    if (layout["elements"]) writePackage(job, theme, layout, stemOf(path) + ".zip");
     renderLoosePictures(job, theme, layout["pictures"],
                         [&](const std::string& file, const Bytes& png) { job.write(file, png); });
 }

@@ -24,7 +24,7 @@ void addSoundJobs(Build& build) {
         const std::string location = stemOf(path);
         build.add("music/" + location, [=](Job& job) {
             const Bytes music = record(job, path);
-            job.write("server/globarra/mobile/1_0_0/music/" + location + ".mp3", music);
+            job.write(std::string(kServerRoot) + "/music/" + location + ".mp3", music);
             if (location == kBuiltInLocation) job.write("package/" + location + ".mp3", music);
         });
     }

@@ -18,7 +18,6 @@ namespace torvixer::content {
 namespace {
 
 constexpr std::string_view kBuiltInLocation = "at";
-constexpr std::string_view kServerRoot = "server/globarra/mobile/1_0_0";
 constexpr int kTracksPerLocation = 3;
 constexpr int kPostcardQuality = 92;
 
@@ -78,6 +77,17 @@ void buildTiles(Job& job, const TrackName& name) {
     publish(job, name.location, kMinimap, name.id() + ".png", minimap(track).png());
 }
 
+/// The developer's test screens ask for these names; any track's artwork serves them.
+void buildTestArtwork(Job& job) {
+    constexpr int kPicturePixels = 1024;
+    const TrackName name{std::string(kBuiltInLocation)};
+    const Canvas map = mapOf(job, Track(loadTrack(job, name)), name);
+    Canvas picture(kPicturePixels, kPicturePixels, static_cast<double>(kPicturePixels) / map.width());
+    picture.draw(map);
+    job.write("package/TrackUK1.jpg", picture.jpeg());
+    job.write(fmt::format("{}/{}/TrackZZ1.zip", kServerRoot, kTiles.folder), tileArchive(map, "TrackZZ1"));
+}
+
 void buildLevels(Job& job, const std::string& code) {
     const Location location(job, folderOf(code));
     Zip archive;
@@ -124,6 +134,7 @@ void buildPostcard(Job& job, const std::string& code) {
 }  // namespace
 
 void addLocationJobs(Build& build) {
+    build.add("test-artwork", buildTestArtwork);
     for (const std::string& path : build.list("locations")) {
         if (path.ends_with(".svg") || build.list(path, "location.toml").empty()) continue;
         const std::string code = stemOf(path);

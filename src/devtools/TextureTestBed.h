@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/draw/Texture.h"
+#include "engine/scene/Layer.h"
+
+namespace torvixer {
+
+/// Tries out streaming: in every frame a window of a large picture is copied into one texture. Dragging moves
+/// the window, which stays inside the picture.
+class TextureTestBed : public Layer {
+public:
+    bool init() override;
+    void update(float dt) override;
+    void touchesBegan(Touches touches) override { lastPoint = touches.front().position; }
+    void touchesMoved(Touches touches) override;
+
+private:
+    void moveWindowBy(Point distance);
+    Image copyWindow();
+
+    Image picture;
+    /// The window's top-left corner, in pixels of the picture with y down.
+    Point offset;
+    Point lastPoint;
+    /// Null until the first frame.
+    TexturePtr texture;
+};
+
+}  // namespace torvixer
