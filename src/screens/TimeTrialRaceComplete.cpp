@@ -2,6 +2,7 @@
 
 #include "core/data/NumberUtil.h"
 #include "core/state/LevelUtil.h"
+#include "menus/TorvixerKartSelect.h"
 #include "menus/TorvixerLoadingScene.h"
 #include "menus/TorvixerModeSelect.h"
 
@@ -10,7 +11,7 @@ namespace torvixer {
 bool TimeTrialRaceComplete::init() {
     if (!AbstractScene::init()) return true;
     addRaceSummary("race_complete_practice");
-    translate("menu.race_complete_practice.", {"lap1_txt", "lap2_txt", "lap3_txt"});
+    translate("menu.race_complete_practice.", {"lap1_txt", "lap2_txt", "lap3_txt", "continue_txt"});
     setText("score1_txt", NumberUtil::formatTimeScore(LevelUtil::STAT_LAST_LAP1));
     setText("score2_txt", NumberUtil::formatTimeScore(LevelUtil::STAT_LAST_LAP2));
     setText("score3_txt", NumberUtil::formatTimeScore(LevelUtil::STAT_LAST_LAP3));
@@ -24,6 +25,7 @@ void TimeTrialRaceComplete::onMenuItemPressed(MenuItem& item) {
     } else if (name == "raceAgain_btn" || name == "replay_btn") {
         replaceScene(makeScene<TorvixerLoadingScene>());
     } else if (name == "continue_btn") {
+        replaceScene(makeScene<TorvixerKartSelect>());
     } else if (name == "nextRace_btn") {
         gotoTrackAfter(LevelUtil::CURRENT_TRACK);
     }
