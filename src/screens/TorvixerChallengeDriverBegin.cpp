@@ -14,8 +14,9 @@ namespace {
 constexpr Point kKartPosition{640, 230};
 constexpr Point kNamePosition{630, 350};
 constexpr float kNameFontSize = 22;
+constexpr float kNameBoxWidth = 232;
 /// A longer name shrinks to stay in its box.
-constexpr float kNameWidth = 190;
+constexpr float kNameWidth = 180;
 
 std::string defaultName() {
     return fmt::format("{} {}", AbstractScene::getText("menu.challenge.player"),
@@ -45,13 +46,15 @@ void TorvixerChallengeDriverBegin::addNameField() {
     TXTextField::FONT_NAME = FONT_NAME;
     nameField = addNew<TXTextField>("driverName");
     nameField->setPosition(kNamePosition);
+    nameField->setGlowWidth(kNameBoxWidth);
     const std::string name = driverNameOr(LevelUtil::CURRENT_CHALLENGER_ID, placeholder);
     if (name != placeholder) nameField->setString(name);
 }
 
 void TorvixerChallengeDriverBegin::update(float /*dt*/) {
     nameField->setString(toUpperCase(nameField->getString()));
-    nameField->setScale(kNameWidth / std::max(nameField->textField->size().width, kNameWidth));
+    TextInput& input = *nameField->textField;
+    input.setScale(kNameWidth / std::max(input.size().width, kNameWidth));
 }
 
 void TorvixerChallengeDriverBegin::onMenuItemPressed(MenuItem& item) {

@@ -21,6 +21,10 @@ void TXTextField::cutTo(std::size_t limitBytes) {
     setString(Utf8::cut(getString(), limitBytes));
 }
 
+void TXTextField::setGlowWidth(float width) {
+    fixedGlowScaleX = width / std::max(glowButton->size().width, 1.f);
+}
+
 void TXTextField::update(float /*dt*/) {
     constexpr float kMinGlowScaleX = 0.5f;
     const float fitting = textField->size().width / std::max(glowButton->size().width, 1.f);

@@ -25,6 +25,8 @@ public:
     /// Drops the characters that do not fit whole into the limit.
     void cutTo(std::size_t limitBytes);
     bool isAttached() const { return textField->hasKeyboard(); }
+    /// Fixes the glow at this width, whatever the text.
+    void setGlowWidth(float width);
 
     /// Screens set the colour and move the keyboard through it.
     TextInput* textField = nullptr;
