@@ -28,9 +28,7 @@ void ChallengeTurnScreen::updateScoreByIndex(int position, const std::string& na
 
 void ChallengeTurnScreen::addKartOf(int driver, Point position) {
     AbstractKartSprite::VARIANT = LevelUtil::CHALLENGER_VARIANT[driver];
-    SpinningKart* kart = addNew<SpinningKart>();
-    kart->setPosition(position);
-    kart->setScale(kKartScale);
+    SpinningKart::renew(nullptr, *this, position, kKartScale);
 }
 
 void ChallengeTurnScreen::onMenuItemPressed(MenuItem& item) {
