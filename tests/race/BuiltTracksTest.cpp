@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <complex>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <valarray>
 
 #include "core/data/FileUtil.h"
 #include "core/state/TrackInfo.h"
@@ -178,6 +181,40 @@ TEST(DemandingTrack, IsNotAlwaysWonByTheThrottleAlone) {
         return finishPosition(CONTROL_MODE_AUTO_STEER, holdTheThrottle, seed) == 1;
     };
     EXPECT_FALSE(std::ranges::all_of(kSeeds, wins));
+}
+
+/// The strengths of the harmonics of a track's centre line, which no turn, size or starting place changes.
+/// Mirroring the track, or driving it the other way, only puts them in the opposite order.
+std::valarray<double> harmonicsOf(const std::string& trackId) {
+    installBuiltTrack(trackId);
+    const std::string line((*FileUtil::getDictionaryForLevel(trackId))["nodes_map"].text());
+    const std::vector<std::string_view> points = split(line, "|");
+    std::valarray<double> strengths(points.size() - 1);
+    for (std::size_t harmonic = 1; harmonic < points.size(); ++harmonic) {
+        std::complex<double> sum;
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            const Point point = parsePoint(points[index]);
+            const double phase = 2 * std::numbers::pi * harmonic * index / points.size();
+            sum += std::complex<double>(point.x, point.y) * std::polar(1.0, phase);
+        }
+        strengths[harmonic - 1] = std::abs(sum);
+    }
+    return strengths / std::sqrt((strengths * strengths).sum());
+}
+
+TEST(BuiltTracks, DifferInShapeHoweverTheyAreTurnedMirroredOrDriven) {
+    constexpr double kLeastDifference = 0.03;  // of a track's radius
+    std::map<std::string, std::valarray<double>> earlier;
+    for (const std::string& track : builtTracks()) {
+        std::valarray<double> shape = harmonicsOf(track);
+        // The stronger of the two plain circles goes first.
+        if (shape[0] < shape[shape.size() - 1]) std::ranges::reverse(shape);
+        for (const auto& [other, otherShape] : earlier) {
+            const double difference = std::sqrt(std::pow(shape - otherShape, 2.0).sum());
+            EXPECT_GT(difference, kLeastDifference) << track << " is shaped like " << other;
+        }
+        earlier.emplace(track, shape);
+    }
 }
 
 }  // namespace
