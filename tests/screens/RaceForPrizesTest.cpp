@@ -6,10 +6,9 @@
 #include "core/state/LevelUtil.h"
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
-#include "drive/Elements.h"
-#include "drive/RecordingShell.h"
 #include "engine/input/TextInput.h"
 #include "engine/scene/Director.h"
+#include "menus/Fixtures.h"
 #include "services/CompetitionInfo.h"
 #include "services/TXUserManager.h"
 #include "support/Journey.h"
@@ -28,10 +27,6 @@ void describeCompetition(std::map<std::string, std::string> values) {
     values.insert(
         {{"track", "at1"}, {"openDate", "2000-01-01 00:00:00"}, {"closeDate", "2099-01-01 00:00:00"}});
     CompetitionInfo::load([&](const std::string& name) { return values[name]; });
-}
-
-Element element(std::string_view name) {
-    return Element::find(name).value();
 }
 
 std::string focusedField() {
