@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "menus/LayoutFaults.h"
 #include "menus/TorvixerBonusPopup.h"
+#include "menus/TorvixerPurchaseUpgrade.h"
 #include "services/Achievements.h"
 #include "services/TXUserManager.h"
 #include "support/Journey.h"
@@ -37,6 +38,10 @@ struct Visit {
 
 const std::string kLoadRace = "open TorvixerLoadingScene\nawait race_btn";
 
+void offerDearestUpgrade() {
+    TorvixerPurchaseUpgrade::UPGRADE_NAME = "kart3_4";
+}
+
 const std::multimap<std::string, Visit> kVisits = {
     {"GlobarraRaceComplete", {.before = "set STAT_LAST_POSITION 1"}},
     {"GlobarraRaceComplete", {.before = "set STAT_LAST_POSITION 6\nset KART_TYPE 3"}},
@@ -49,8 +54,18 @@ const std::multimap<std::string, Visit> kVisits = {
       .then = "step 300",
       .roaming = {"pause_btn"},
       .wayOut = "tap pause_btn\nuntil TorvixerPauseMenu 5\ntap exit_btn\nuntil TorvixerUnloadingScene 300"}},
+    {"TorvixerHowToPlay", {.before = "set CONTROL_MODE 2"}},
+    {"TorvixerHowToPlay", {.before = "set CONTROL_MODE 1"}},
+    {"TorvixerHowToPlay", {.before = "set CONTROL_MODE 1", .then = "tap next_btn"}},
+    {"TorvixerHowToPlay", {.before = "set CONTROL_MODE 1", .then = "tap next_btn\ntap next_btn"}},
+    {"TorvixerKartSelect", {}},
+    {"TorvixerKartSelect", {.before = "set KART_TYPE 3"}},
+    {"TorvixerKartSelectColor", {}},
+    {"TorvixerKartSelectColor", {.then = "tap kartSkin11_btn"}},
     {"TorvixerLeaderboardBestLap", {.roaming = {"flag_"}}},
     {"TorvixerLoadingScene", {.then = "await race_btn"}},
+    {"TorvixerPurchaseUpgrade", {.prepare = offerDearestUpgrade}},
+    {"TorvixerPurchaseUpgrade", {.then = "tap buyUpgrade_btn", .prepare = offerDearestUpgrade}},
     {"TorvixerRaceForPrizesComplete", {.before = "set STAT_LAST_BEST_LAP 1700"}},
     {"TorvixerRaceForPrizesComplete", {.before = "set STAT_LAST_BEST_LAP 9900"}},
     {"TorvixerRaceForPrizesTerms", {.roaming = {"paragraph_txt"}}},
