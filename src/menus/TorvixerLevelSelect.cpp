@@ -15,8 +15,9 @@ constexpr float kFirstColumnX = 128;
 constexpr float kColumnWidth = 88;
 /// Two locations to a column.
 constexpr std::array<float, 6> kRowY = {355, 315, 275, 215, 175, 135};
-/// Centres the nine columns on the design area.
-constexpr Point kMenuPosition{-80, 0};
+/// Brings all nine columns into the part of the design area that every window shows.
+constexpr Point kMenuPosition{-22, 29};
+constexpr float kMenuScale = 0.88f;
 
 Point placeOfTrack(std::size_t index) {
     const std::size_t column = index / kRowY.size();
@@ -38,6 +39,7 @@ void TorvixerLevelSelect::addTrackList() {
     Menu* menu = addNew<Menu>();
     menu->setAnchor({0, 0});
     menu->setPosition(kMenuPosition);
+    menu->setScale(kMenuScale);
     TextItem::setDefaultFont(kFont, kFontSize);
     for (std::size_t index = 0; index < TrackInfo::TRACKS.size(); ++index) {
         const std::string track(TrackInfo::TRACKS[index]);
