@@ -20,7 +20,7 @@ constexpr double kSightDistance = 420;
 /// The middle of the grid, from the finish line.
 constexpr double kGridMiddle = -230;
 constexpr double kRowStep = 4;
-constexpr double kUprightWobble = 0.25;
+constexpr double kUprightWobble = 0.07;
 
 struct Disc {
     MapPoint centre;
