@@ -31,9 +31,7 @@ bool TorvixerBonusPopup::init() {
 void TorvixerBonusPopup::createSpinningKart() {
     // Left like this, so that the colour screen opens on the gift.
     AbstractKartSprite::VARIANT = VARIANT;
-    SpinningKart* kart = addNew<SpinningKart>();
-    kart->setPosition(kKartPosition);
-    kart->setScale(kKartScale);
+    SpinningKart::renew(nullptr, *this, kKartPosition, kKartScale);
 }
 
 void TorvixerBonusPopup::appeared() {

@@ -84,9 +84,7 @@ Sprite* TorvixerTrackSelect::createSpriteWithDictionary(const PropertyList& elem
 
 void TorvixerTrackSelect::createSpinningKart() {
     AbstractKartSprite::VARIANT = TXUserData::sharedUserData()->getKartVariant(AbstractKartSprite::TYPE);
-    SpinningKart* kart = addNew<SpinningKart>();
-    kart->setPosition(kKartPosition);
-    kart->setScale(kKartScale);
+    SpinningKart::renew(nullptr, *this, kKartPosition, kKartScale);
 }
 
 void TorvixerTrackSelect::update(float /*dt*/) {

@@ -32,6 +32,8 @@ struct Visit {
     void (*prepare)() = nullptr;
     /// The starts of the names of elements that scroll, or lie over the window's edge by design.
     std::vector<std::string> roaming;
+    /// The button that turns to the next page, each of which is looked at.
+    std::string nextPage;
     /// A script that leaves the screen. Without one the test finds the way itself.
     std::string wayOut;
 };
@@ -43,10 +45,13 @@ void offerDearestUpgrade() {
 }
 
 const std::multimap<std::string, Visit> kVisits = {
+    {"DevTestMenu", {.roaming = {"back"}}},
     {"GlobarraRaceComplete", {.before = "set STAT_LAST_POSITION 1"}},
     {"GlobarraRaceComplete", {.before = "set STAT_LAST_POSITION 6\nset KART_TYPE 3"}},
     {"GlobarraRaceCompletePicture", {.wayOut = "until GlobarraRaceComplete 300"}},
+    {"HelloWorld", {.roaming = {"close_btn"}}},
     {"TorvixerAchievementPopup", {.prepare = [] { LevelUtil::addAchievement(Achievements::TopSpeed); }}},
+    {"TorvixerAchievements", {.nextPage = "next_btn"}},
     {"TorvixerBonusPopup", {.prepare = [] { TorvixerBonusPopup::VARIANT = 8; }}},
     {"TorvixerBonusPopup", {.prepare = [] { TorvixerBonusPopup::VARIANT = 12; }}},
     {"TorvixerEngine",
@@ -63,6 +68,8 @@ const std::multimap<std::string, Visit> kVisits = {
     {"TorvixerKartSelectColor", {}},
     {"TorvixerKartSelectColor", {.then = "tap kartSkin11_btn"}},
     {"TorvixerLeaderboardBestLap", {.roaming = {"flag_"}}},
+    // Its rows of capitals stand closer than a line is high.
+    {"TorvixerLevelSelect", {.roaming = {""}}},
     {"TorvixerLoadingScene", {.then = "await race_btn"}},
     {"TorvixerPurchaseUpgrade", {.prepare = offerDearestUpgrade}},
     {"TorvixerPurchaseUpgrade", {.then = "tap buyUpgrade_btn", .prepare = offerDearestUpgrade}},
@@ -75,7 +82,9 @@ const std::multimap<std::string, Visit> kVisits = {
 };
 
 /// Nothing in the game opens these.
-const std::set<std::string> kWithoutWayOut = {"DravoMenuScene"};
+const std::set<std::string> kWithoutWayOut = {"CurlTest",         "DravoMenuScene", "HelloWorld",
+                                              "LanguageTestBed",  "NodeTestBed",    "TextureTestBed",
+                                              "TorvixerTextEntry"};
 
 constexpr int kFramesToAnswerAButton = 30;
 constexpr int kFramesToLeaveUnasked = 600;
@@ -172,7 +181,10 @@ protected:
     void check(const std::string& screen, const Visit& visit) {
         open(screen, visit);
         ASSERT_EQ(runningScreen(), screen);
-        for (const std::string& fault : layoutFaults(visit.roaming)) ADD_FAILURE() << screen << ": " << fault;
+        do {
+            for (const std::string& fault : layoutFaults(visit.roaming))
+                ADD_FAILURE() << screen << ": " << fault;
+        } while (!visit.nextPage.empty() && journey.can("tap " + visit.nextPage));
         if (!visit.wayOut.empty()) {
             journey.play(visit.wayOut);
         } else if (!kWithoutWayOut.contains(screen) && !findsWayOut(screen)) {

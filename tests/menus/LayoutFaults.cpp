@@ -43,11 +43,15 @@ bool meet(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+bool isRoaming(const Node& node, const std::vector<std::string>& roaming) {
+    const auto namesIt = [&](const std::string& start) { return node.name().starts_with(start); };
+    return std::ranges::any_of(roaming, namesIt) || (node.parent() && isRoaming(*node.parent(), roaming));
+}
+
 /// What can be seen or pressed, named or not, in drawing order.
 void collect(Node& node, const std::vector<std::string>& roaming, std::vector<Item>& items) {
     if (!node.isVisible()) return;
-    const bool roams =
-        std::ranges::any_of(roaming, [&](auto& start) { return node.name().starts_with(start); });
+    const bool roams = isRoaming(node, roaming);
     const auto add = [&](Kind kind) { items.push_back({kind, {&node}, shrunk(node.windowBox()), roams}); };
     if (const auto* label = dynamic_cast<Label*>(&node)) {
         if (!label->text().empty() && label->opacity() > 0) add(Kind::Text);

@@ -3,13 +3,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/data/FileUtil.h"
 #include "core/state/TrackInfo.h"
-#include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
-#include "engine/io/PropertyList.h"
-#include "engine/io/ZipReader.h"
 #include "engine/scene/Random.h"
+#include "menus/RaceLoader.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
@@ -47,19 +44,12 @@ void installBuiltTrack(const std::string& trackId) {
 }
 
 void loadTiles() {
-    LevelUtil::CURRENT_ARTWORK_NAME =
-        (*FileUtil::getDictionaryForLevel(LevelUtil::CURRENT_TRACK))["artwork_name"].text();
+    RaceLoader loader;
+    loader.initPlist();
     download(LevelUtil::CURRENT_ARTWORK_NAME + ".zip");
-    const std::string path = Files::writablePath(LevelUtil::CURRENT_ARTWORK_NAME + ".zip");
-    const auto archive = ZipReader::open(path);
-
-    TextureCache& textures = TextureCache::shared();
-    textures.setDefaultFormat(PixelFormat::RGB565);
-    for (const ZipReader::Entry& entry : archive->entries()) {
-        const std::string key = entry.name.substr(entry.name.rfind('/') + 1);
-        textures.addFromArchive(key, archive->read(entry.name).value(), path, entry.name);
-    }
-    textures.setDefaultFormat(PixelFormat::RGBA8888);
+    loader.initZip();
+    const auto tileLayer = make<Layer>();
+    while (!loader.isReady()) loader.addNextFromZip(*tileLayer);
 }
 
 TestRace::TestRace(GameMode mode, std::uint64_t seed) {
