@@ -36,6 +36,8 @@ void TorvixerEngine::updateGhostWithNodes(GhostPath path, int lapFrames) {
     if (_bestGhostFrames == 0 || lapFrames < _bestGhostFrames) {
         _ghost->setGhostNodes(std::move(path));
         _bestGhostFrames = lapFrames;
+    } else {
+        path.last()->destroy(true);
     }
     _ghost->selectFirstNode();
     positionGhostsAtStart();
@@ -44,7 +46,7 @@ void TorvixerEngine::updateGhostWithNodes(GhostPath path, int lapFrames) {
 void TorvixerEngine::duplicateGhost() {
     // Every driver needs a ghost, even on a level whose lap is over before the first sample.
     if (!_ghost) updateGhostWithNodes({}, 0);
-    if (!_ghostKartWorldObjects.add(_ghost)) fmt::print("_ghostKartWorldObjects is full\n");
+    addGhostKartWorldObject(_ghost);
     _ghost = nullptr;
     _bestGhostFrames = 0;
 }
@@ -55,6 +57,10 @@ void TorvixerEngine::positionGhostsAtStart() {
 
 void TorvixerEngine::hideGhosts(bool hide) {
     for (const auto& look : _ghostLayer->children()) look->setVisible(!hide);
+}
+
+void TorvixerEngine::setGhostsOpacity(float opacity) {
+    for (GhostKartWorldObject* ghost : keptGhosts()) ghost->kartSprite()->setOpacity(opacity);
 }
 
 void TorvixerEngine::resumeChallenge() {
@@ -128,7 +134,7 @@ void TorvixerEngine::closeTurn() {
 void TorvixerEngine::prepareReplay() {
     _replaying = true;
     LevelUtil::challengeSort();
-    for (GhostKartWorldObject* ghost : keptGhosts()) ghost->kartSprite()->setOpacity(kReplayOpacity);
+    setGhostsOpacity(kReplayOpacity);
 
     _ghost = keptGhosts()[LevelUtil::CHALLENGERS_SORTED_TIMES[1] - 1];
     _ghost->selectFirstNode();

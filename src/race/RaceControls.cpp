@@ -8,6 +8,7 @@
 #include "race/hud/HUDLayer.h"
 #include "race/kart/KartSprite.h"
 #include "race/kart/KartWorldObject.h"
+#include "race/world/DravoFastLayer.h"
 
 namespace torvixer {
 namespace {

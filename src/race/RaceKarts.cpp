@@ -13,6 +13,7 @@
 #include "race/kart/KartWorldObject.h"
 #include "race/world/Bodies.h"
 #include "race/world/Box2DUtil.h"
+#include "race/world/GuideArrows.h"
 
 namespace torvixer {
 namespace {
@@ -98,6 +99,10 @@ void TorvixerEngine::createAI(int count) {
         object->updateImmediately();
         addUpdatable(object);
     }
+}
+
+void TorvixerEngine::updateDrivingLine() {
+    if (_player && _player->currentLapTime() > 0) _drivingLineLayer->follow(*_player->positionNode());
 }
 
 int TorvixerEngine::kartPosition(const KartSprite* kart) const {

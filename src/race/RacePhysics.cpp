@@ -79,6 +79,10 @@ void TorvixerEngine::addUpdatable(WorldObject* object) {
     if (!_updateables.add(object)) fmt::print("_updateables is full\n");
 }
 
+void TorvixerEngine::addGhostKartWorldObject(GhostKartWorldObject* ghost) {
+    if (!_ghostKartWorldObjects.add(ghost)) fmt::print("_ghostKartWorldObjects is full\n");
+}
+
 /// Also frees the object.
 void TorvixerEngine::removeWorldObject(WorldObject* object) {
     _worldObjects.remove(object);

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "race/TorvixerEngine.h"
+#include "race/world/DravoFastLayer.h"
 #include "race/world/VisibleArea.h"
 
 namespace torvixer {
@@ -35,26 +35,26 @@ VisibleArea TorvixerEngine::visibleArea(float margin) const {
             centre.y + half.y + margin};
 }
 
-void TorvixerEngine::optimiseRenderingForTiles() {
+void TorvixerEngine::optimiseRenderingForTiles(const Node& tiles) const {
     const VisibleArea area = visibleArea(kTileMargin);
-    for (const auto& tile : _tileLayer->children()) area.cull(*tile);
+    for (const auto& tile : tiles.children()) area.optimiseRendering(*tile);
 }
 
 /// Looks at a share of the artwork in each step.
-void TorvixerEngine::optimiseRenderingForArtwork() {
-    const auto& artwork = _levelSheet->children();
+void TorvixerEngine::optimiseRenderingForNode(const Node& sheet) {
+    const auto& artwork = sheet.children();
     if (artwork.size() <= 1) return;
     const VisibleArea area = visibleArea(kArtworkMargin);
     for (std::size_t left = std::min(artwork.size(), kArtworkPerStep); left > 0; --left) {
         if (_artworkCursor >= artwork.size()) _artworkCursor = 0;
-        area.cull(*artwork[_artworkCursor++]);
+        area.optimiseRendering(*artwork[_artworkCursor++]);
     }
 }
 
-void TorvixerEngine::optimiseRenderingForKarts() {
-    if (_kartLayer->children().size() <= 1) return;
+void TorvixerEngine::optimiseRenderingForKarts(const Node& karts) const {
+    if (karts.children().size() <= 1) return;
     const VisibleArea area = visibleArea(kKartMargin);
-    for (const auto& kart : _kartLayer->children()) area.cull(*kart);
+    for (const auto& kart : karts.children()) area.optimiseRendering(*kart);
 }
 
 void TorvixerEngine::updatePerformanceOptimisation() {

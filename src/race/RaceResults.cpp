@@ -51,7 +51,7 @@ std::vector<std::string> achievementsEarned(int position, const KartSprite::Stat
 
     std::vector<std::string> earned;
     for (const auto& [id, holds] : rules) {
-        if (holds && !record.hasAchievement(id)) earned.emplace_back(id);
+        if (holds) earned.emplace_back(id);
     }
     return earned;
 }
@@ -80,8 +80,12 @@ void TorvixerEngine::storeAchievements() {
     if (!LevelUtil::DID_FINISH_RACE) return;
     for (std::string& id :
          achievementsEarned(LevelUtil::STAT_LAST_POSITION, _player->statistics, _player->lapFlags)) {
-        LevelUtil::addAchievement(std::move(id));
+        addAchievement(std::move(id));
     }
+}
+
+void TorvixerEngine::addAchievement(std::string id) {
+    if (!TXUserManager::sharedManager()->hasAchievement(id)) LevelUtil::addAchievement(std::move(id));
 }
 
 }  // namespace torvixer

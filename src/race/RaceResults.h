@@ -14,8 +14,8 @@ struct Prize {
 
 Prize prizeForPosition(int position);
 
-/// The ids of the achievements that a finished career race earns and the player does not hold yet. The counts
-/// of wins come from the player's record, which does not include this race.
+/// The ids of the achievements that a finished career race earns. The counts of wins come from the player's
+/// record, which does not include this race.
 std::vector<std::string> achievementsEarned(int position, const KartSprite::Statistics& statistics,
                                             const LapFlags& laps);
 

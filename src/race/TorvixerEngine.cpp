@@ -18,6 +18,7 @@
 #include "race/kart/KartSprite.h"
 #include "race/kart/KartWorldObject.h"
 #include "race/world/Box2DView.h"
+#include "race/world/DravoFastLayer.h"
 #include "race/world/GuideArrows.h"
 #include "race/world/TorvixContactListener.h"
 
@@ -117,7 +118,7 @@ void TorvixerEngine::createLayers() {
 
     _zoomNode = addNew<Node>();
     _zoomNode->setPosition({size().width / 2, size().height / 2});
-    _worldContainer = _zoomNode->addNew<Node>();
+    _worldContainer = _zoomNode->addNew<DravoFastLayer>();
     _tileLayer = _worldContainer->addNew<Node>();
     _drivingLineLayer = _worldContainer->addNew<GuideArrows>();
     _kartLayer = _worldContainer->addNew<Node>();
@@ -215,15 +216,13 @@ void TorvixerEngine::updateStateNormal(float dt) {
     ++_stepCount;
     updateBox2D();
     updatePlayer(dt);
-    if (LevelUtil::DRIVING_LINE && _player && _player->currentLapTime() > 0) {
-        _drivingLineLayer->follow(*_player->positionNode());
-    }
+    if (LevelUtil::DRIVING_LINE) updateDrivingLine();
     updateUpdatables(dt);
 
     if (!LevelUtil::VIEW_ONLY) _camera->update();
-    optimiseRenderingForTiles();
-    optimiseRenderingForArtwork();
-    optimiseRenderingForKarts();
+    optimiseRenderingForTiles(*_tileLayer);
+    optimiseRenderingForNode(*_levelSheet);
+    optimiseRenderingForKarts(*_kartLayer);
     _box2DView->setPosition(_worldContainer->position());
 
     if (_player) reportOnPlayer(dt);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -16,6 +17,7 @@ namespace torvixer {
 
 class AbstractKartDefinition;
 class Box2DView;
+class DravoFastLayer;
 class GhostKartWorldObject;
 class GuideArrows;
 class HUDLayer;
@@ -114,6 +116,7 @@ private:
     void destroyMovable(WorldObject* object);
     void addWorldObject(WorldObject* object);
     void addUpdatable(WorldObject* object);
+    void addGhostKartWorldObject(GhostKartWorldObject* ghost);
     void removeWorldObject(WorldObject* object);
     template <class Object>
     Object* own(std::unique_ptr<Object> object) {
@@ -125,6 +128,7 @@ private:
     void createPlayer(int slot);
     void removePlayer();
     void createAI(int count);
+    void updateDrivingLine();
 
     // RaceControls.cpp
     void updatePlayer(float dt);
@@ -136,12 +140,14 @@ private:
     void startGameOver();
     void storeStats();
     void storeAchievements();
+    static void addAchievement(std::string id);
 
     // RaceChallenge.cpp
     void updateGhostWithNodes(GhostPath path, int lapFrames);
     void duplicateGhost();
     void positionGhostsAtStart();
     void hideGhosts(bool hide);
+    void setGhostsOpacity(float opacity);
     void resumeChallenge();
     void doSelectFirstPlayer();
     void updateChallenge();
@@ -153,9 +159,9 @@ private:
 
     // RaceQuality.cpp
     VisibleArea visibleArea(float margin) const;
-    void optimiseRenderingForTiles();
-    void optimiseRenderingForArtwork();
-    void optimiseRenderingForKarts();
+    void optimiseRenderingForTiles(const Node& tiles) const;
+    void optimiseRenderingForNode(const Node& sheet);
+    void optimiseRenderingForKarts(const Node& karts) const;
     void updatePerformanceOptimisation();
     void setFrameRate(float framesPerSecond);
 
@@ -163,7 +169,7 @@ private:
 
     /// The camera scales the zoom node and moves the world container within it.
     Node* _zoomNode = nullptr;
-    Node* _worldContainer = nullptr;
+    DravoFastLayer* _worldContainer = nullptr;
     Node* _tileLayer = nullptr;
     GuideArrows* _drivingLineLayer = nullptr;
     Node* _kartLayer = nullptr;

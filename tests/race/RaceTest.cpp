@@ -9,6 +9,7 @@
 #include "race/RaceResults.h"
 #include "race/RaceUnits.h"
 #include "services/Achievements.h"
+#include "services/TXUserManager.h"
 #include "support/TestLevel.h"
 #include "support/TestRace.h"
 
@@ -69,6 +70,16 @@ TEST_P(CareerRace, RunsFromTheLightsToItsResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKartClass, CareerRace, testing::Values(1, 2, 3));
+
+TEST_F(Race, DoesNotAwardAnAchievementThatThePlayerHolds) {
+    TXUserManager::sharedManager()->addAchievement(Achievements::TrainingWheels);
+    const TestRace race(GAME_MODE_GLOBARRA);
+    floorIt();
+
+    ASSERT_TRUE(race.runToTheEnd());
+
+    EXPECT_THAT(LevelUtil::STAT_ACHIEVEMENTS, testing::Not(Contains(Achievements::TrainingWheels)));
+}
 
 TEST_F(Race, ReleasesTheGridFromThePoleBackwardsAtTheGreenLight) {
     const TestRace race(GAME_MODE_GLOBARRA);

@@ -3,7 +3,6 @@
 #include "race/RaceResults.h"
 #include "race/RaceUnits.h"
 #include "services/Achievements.h"
-#include "services/TXUserManager.h"
 
 namespace torvixer {
 namespace {
@@ -20,7 +19,7 @@ TEST(RaceResults, TimesAreTruncatedAndPrizesShrinkWithThePosition) {
     EXPECT_EQ(prizeForPosition(6).credits, 10);
 }
 
-TEST(RaceResults, AchievementsAreEarnedFromTheirThresholdsOnAndOnlyOnce) {
+TEST(RaceResults, AchievementsAreEarnedFromTheirThresholdsOn) {
     const struct {
         int position;
         KartSprite::Statistics statistics;
@@ -40,10 +39,11 @@ TEST(RaceResults, AchievementsAreEarnedFromTheirThresholdsOnAndOnlyOnce) {
          {A::Winner, A::SundayDrive, A::ImpeccablyPerfect, A::BackToFront, A::HandsOn, A::DecisiveVictory}},
         {1, {.wallHits = 1}, {false, false, false, true}, {A::Winner, A::HandsOn, A::Nailbiter}},
     };
-    TXUserManager::sharedManager()->addAchievement(A::TrainingWheels);
 
     for (const auto& [position, statistics, laps, earned] : races) {
-        EXPECT_EQ(achievementsEarned(position, statistics, laps), earned);
+        std::vector<std::string> ids = achievementsEarned(position, statistics, laps);
+        EXPECT_EQ(std::erase(ids, A::TrainingWheels), 1) << "every finish earns it";
+        EXPECT_EQ(ids, earned);
     }
 }
 

@@ -33,31 +33,34 @@ Transform snapped(Transform transform) {
 }  // namespace
 
 Label::Label(std::string_view text, std::string_view font, float fontSize, Size box, TextAlign align)
-    : text_(text),
-      style_{Font(font), std::clamp(fontSize, 0.f, kMaxFontSizePoints), box, align},
-      block_(text_, style_) {
+    : text_(text), style_{Font(font), std::clamp(fontSize, 0.f, kMaxFontSizePoints), box, align} {
     setAnchor({0.5f, 0.5f});
-    setSize(block_.size());
+    setSize(block().size());
 }
 
 void Label::setText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
-    block_ = TextBlock(text_, style_);
-    setSize(block_.size());
+    block_.reset();
     picture_.reset();
+    if (style_.box.width <= 0 || style_.box.height <= 0) setSize(block().size());
+}
+
+const TextBlock& Label::block() const {
+    if (!block_) block_.emplace(text_, style_);
+    return *block_;
 }
 
 void Label::draw(Renderer& renderer, const Transform& toWindow) {
     const float stretch = std::max(std::hypot(toWindow.a, toWindow.b), std::hypot(toWindow.c, toWindow.d));
     const float shownDensity = stretch * pixelsPerPoint();
-    if (block_.isBlank() || opacity() == 0 || !(shownDensity > kLeastDensity)) return;
-    const float density = std::min(densityToPaint(shownDensity), block_.maxDensity());
+    if (block().isBlank() || opacity() == 0 || !(shownDensity > kLeastDensity)) return;
+    const float density = std::min(densityToPaint(shownDensity), block().maxDensity());
     if (!picture_ || !isNear(density, paintedDensity_)) paint(density);
     lastDensity_ = shownDensity;
 
     const auto [width, height] = picture_->pixelSize();
-    const Point corner = block_.pictureCorner(paintedDensity_);
+    const Point corner = block().pictureCorner(paintedDensity_);
     const Transform pixelsToLabel{1 / paintedDensity_, 0, 0, 1 / paintedDensity_, corner.x, corner.y};
     renderer.drawQuad(picture_, {0, 0, width, height}, {0, -height, width, height},
                       snapped(toWindow * pixelsToLabel), tint());
@@ -70,7 +73,7 @@ float Label::densityToPaint(float shownDensity) const {
 }
 
 void Label::paint(float density) {
-    const auto source = [block = block_, density] { return block.paint(density); };
+    const auto source = [lines = block(), density] { return lines.paint(density); };
     picture_ = std::make_shared<Texture>(source(), PixelFormat::RGBA8888, source);
     paintedDensity_ = density;
 }

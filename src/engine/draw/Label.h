@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,22 +19,25 @@ public:
           TextAlign align = TextAlign::Left);
 
     const std::string& text() const { return text_; }
-    /// Setting the same text again costs nothing.
+    /// Setting the same text again costs nothing. In a box of a given width and height, a new text is not
+    /// laid out until it is needed.
     void setText(std::string_view text);
     float fontSize() const { return style_.fontSize; }
     /// Whether the text does not fit its box.
-    bool isClipped() const { return block_.isClipped(); }
+    bool isClipped() const { return block().isClipped(); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWindow) override;
 
 private:
+    const TextBlock& block() const;
     float densityToPaint(float shownDensity) const;
     void paint(float density);
 
     std::string text_;
     TextStyle style_;
-    TextBlock block_;
+    /// Empty until the text has been laid out.
+    mutable std::optional<TextBlock> block_;
 
     /// Null until the text is first drawn.
     TexturePtr picture_;

@@ -1,7 +1,9 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory_resource>
 #include <numbers>
 
 #include "engine/scene/Timeline.h"
@@ -38,9 +40,12 @@ void Node::removeAllChildren() {
 }
 
 void Node::forEachChild(void (Node::*step)()) {
-    // A step may change the list, or take this node off the stage.
+    // A step may change the list, or take this node off the stage. The copy of a short list needs no heap.
+    using Child = std::shared_ptr<Node>;
+    alignas(Child) std::array<std::byte, 8 * sizeof(Child)> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
     const Stage stage = stage_;
-    for (const auto& child : std::vector(children_)) {
+    for (const Child& child : std::pmr::vector<Child>(children_.begin(), children_.end(), &memory)) {
         if (child->parent_ == this && stage_ == stage) (child.get()->*step)();
     }
 }

@@ -38,6 +38,10 @@ float contentScale() {
     return static_cast<float>(Director::shared().contentScale());
 }
 
+void onPausePressed(MenuItem& /*sender*/) {
+    LevelUtil::GAME_SHOULD = GAME_SHOULD_PAUSE;
+}
+
 void setY(Node& node, float y) {
     node.setPosition({node.position().x, y});
 }
@@ -137,8 +141,7 @@ void HUDLayer::createSlider() {
 }
 
 void HUDLayer::createPauseButton(Menu& menu) {
-    Node* const button =
-        menu.add(makeFingerGlow([](MenuItem&) { LevelUtil::GAME_SHOULD = GAME_SHOULD_PAUSE; }));
+    Node* const button = menu.add(makeFingerGlow(onPausePressed));
     button->setName("pause_btn");
     button->setPosition({size().width / 2, size().height});
     button->setScale(contentScale() * buttonScale());

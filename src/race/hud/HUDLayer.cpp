@@ -13,6 +13,7 @@
 #include "engine/draw/Sprite.h"
 #include "race/RaceUnits.h"
 #include "race/hud/HUDScale.h"
+#include "race/world/MathUtil.h"
 
 namespace torvixer {
 namespace {
@@ -36,6 +37,8 @@ constexpr Size kLapTimeBox{100, 20};
 constexpr float kLapTimeSpacing = 14;
 constexpr float kBigFontSize = 24;
 constexpr float kSmallFontSize = 13;
+/// With a box, a label takes a new text without allocating.
+constexpr Size kCountBox{48, kBigFontSize* Font::kLineHeight};
 constexpr const char* kTextFont = AbstractScene::MENU_FONT_NAME;
 constexpr const char* kDigitsFont = "FUTURA2.fnt";
 
@@ -52,6 +55,29 @@ const Layout& layoutFor(bool manualSteering) {
 /// The digits' picture has two pixels to a point, at either content scale.
 float digitsScale() {
     return static_cast<float>(Director::shared().contentScale()) * 0.5f;
+}
+
+std::shared_ptr<Label> createCountLabel(std::string_view text) {
+    return make<Label>(text, kTextFont, kBigFontSize, kCountBox, TextAlign::Center);
+}
+
+std::shared_ptr<Label> createTimeLabel() {
+    auto label = make<Label>("--:--.--", kTextFont, kSmallFontSize, kLapTimeBox);
+    label->setAnchor({0, 1});
+    return label;
+}
+
+std::shared_ptr<BitmapLabel> createBigTimeLabelf() {
+    auto label = make<BitmapLabel>(NumberUtil::formatTimeScore(0), kDigitsFont);
+    label->setAnchor({1, 0.5f});
+    label->setScale(digitsScale() * 0.9f);
+    return label;
+}
+
+std::shared_ptr<BitmapLabel> createSpeedLabel() {
+    auto label = make<BitmapLabel>("60", kDigitsFont);
+    label->setScale(digitsScale());
+    return label;
 }
 
 Point bottomLeftOf(const Node& panel) {
@@ -73,7 +99,7 @@ bool HUDLayer::init() {
     createLabels();
     initCounter();
     createControls();
-    showHUDImmediately(true);
+    update(0);
     return true;
 }
 
@@ -106,24 +132,18 @@ NodeType* HUDLayer::putOnPanel(const std::shared_ptr<NodeType>& node, std::strin
 
 void HUDLayer::createLabels() {
     const Layout& layout = layoutFor(_isManual);
-    _lapLabel = putOnPanel(make<Label>("1", kTextFont, kBigFontSize), "lap_txt", layout.lap);
-    _positionLabel = putOnPanel(make<Label>("1/4", kTextFont, kBigFontSize), "position_txt", layout.position);
-    _speedLabel = putOnPanel(make<BitmapLabel>("60", kDigitsFont), "speed_txt", layout.speed);
-    _speedLabel->setScale(digitsScale());
+    _lapLabel = putOnPanel(createCountLabel("1"), "lap_txt", layout.lap);
+    _positionLabel = putOnPanel(createCountLabel("1/4"), "position_txt", layout.position);
+    _speedLabel = putOnPanel(createSpeedLabel(), "speed_txt", layout.speed);
 }
 
 void HUDLayer::initCounter() {
     const Layout& layout = layoutFor(_isManual);
     for (std::size_t row = 0; row < _lapTimes.size(); ++row) {
-        const auto label = make<Label>("--:--.--", kTextFont, kSmallFontSize, kLapTimeBox);
         const Point where = layout.newestLapTime - Point{0, static_cast<float>(row) * kLapTimeSpacing};
-        label->setAnchor({0, 1});
-        _lapTimes[row] = putOnPanel(label, fmt::format("lapTime{}_txt", row + 1), where);
+        _lapTimes[row] = putOnPanel(createTimeLabel(), fmt::format("lapTime{}_txt", row + 1), where);
     }
-    const auto timer = make<BitmapLabel>(NumberUtil::formatTimeScore(0), kDigitsFont);
-    timer->setAnchor({1, 0.5f});
-    timer->setScale(digitsScale() * 0.9f);
-    _lapTimer = putOnPanel(timer, "lapTimer_txt", layout.lapTimer);
+    _lapTimer = putOnPanel(createBigTimeLabelf(), "lapTimer_txt", layout.lapTimer);
 }
 
 void HUDLayer::addMap(const std::shared_ptr<Sprite>& map) {
@@ -154,30 +174,38 @@ void HUDLayer::updateWithLapTime(int lapTime) {
         _lapTimer->setText(NumberUtil::formatTimeScore(hundredthsOf(lapTime)));
 }
 
-void HUDLayer::update(float /*dt*/) {
-    _leftPanelNode->setPosition(bottomLeftOf(*_leftPanel));
-    _rightPanelNode->setPosition(bottomLeftOf(*_rightPanel));
+void HUDLayer::update(float dt) {
+    _slide.elapsed += dt;
+    layOutPanels();
     updateControls();
 }
 
 void HUDLayer::showHUDImmediately(bool instant) {
-    slidePanels(0, kShownButtonsY, instant ? 0 : kShowSeconds);
+    slideTo(1, instant ? 0 : kShowSeconds);
 }
 
 void HUDLayer::hideHUDImmediately(bool instant) {
-    slidePanels(kHiddenInset, kHiddenButtonsY, instant ? 0 : kHideSeconds);
+    slideTo(0, instant ? 0 : kHideSeconds);
 }
 
-void HUDLayer::slidePanels(float inset, float buttonsY, float seconds) {
-    const auto slide = [seconds](Node* node, Point target) {
-        node->stopActions();
-        if (seconds == 0) return node->setPosition(target);
-        node->run(moveTo(seconds, target, Ease::SineOut));
-    };
-    slide(_leftPanel, {inset, size().height});
-    slide(_rightPanel, {size().width - inset, size().height});
-    slide(_buttonBatch, {0, buttonsY});
-    update(0);
+void HUDLayer::slideTo(float share, float seconds) {
+    _slide = {.from = _slide.share(), .to = share, .seconds = seconds};
+    layOutPanels();
+}
+
+/// Slows down along a quarter of a sine wave.
+float HUDLayer::Slide::share() const {
+    return elapsed < seconds ? std::lerp(from, to, std::sin(elapsed / seconds * kQuarterTurn)) : to;
+}
+
+void HUDLayer::layOutPanels() {
+    const float share = _slide.share();
+    const float inset = kHiddenInset * (1 - share);
+    _leftPanel->setPosition({inset, size().height});
+    _rightPanel->setPosition({size().width - inset, size().height});
+    _buttonBatch->setPosition({0, std::lerp(kHiddenButtonsY, kShownButtonsY, share)});
+    _leftPanelNode->setPosition(bottomLeftOf(*_leftPanel));
+    _rightPanelNode->setPosition(bottomLeftOf(*_rightPanel));
 }
 
 }  // namespace torvixer

@@ -71,6 +71,16 @@ private:
         int lapTime = 0;
     };
 
+    /// How far the panels and buttons are in view, from 0 to 1, on their way from one share to another.
+    struct Slide {
+        float from = 1;
+        float to = 1;
+        float seconds = 0;
+        float elapsed = 0;
+
+        float share() const;
+    };
+
     void update(float dt) override;
     /// The touch that held the slider never ends once the race is covered.
     void leaving() override { releaseSlider(); }
@@ -81,7 +91,8 @@ private:
     void createLabels();
     void initCounter();
     void updateWithLapTime(int lapTime);
-    void slidePanels(float inset, float buttonsY, float seconds);
+    void slideTo(float share, float seconds);
+    void layOutPanels();
 
     void createControls();
     void createSlider();
@@ -111,6 +122,8 @@ private:
     /// Newest first.
     std::array<Label*, 3> _lapTimes{};
     Shown _shown;
+    /// Not an action, which a race step would have to allocate.
+    Slide _slide;
 
     Node* _buttonBatch = nullptr;
     std::vector<Button> _buttons;

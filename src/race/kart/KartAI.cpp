@@ -48,7 +48,7 @@ void KartSprite::setAI(float skill) {
     }
     skill = std::min(skill, 1.f);
     _driver.skill = skill;
-    _driver.weakestFrames = 0;
+    _driver.weakestAIFrames = 0;
     setPedalHabits(skill);
     setOffset(static_cast<float>(skill * -100.0 + 160));
     setRotationLimitFor(skill);
@@ -60,11 +60,12 @@ void KartSprite::setAI(float skill) {
 void KartSprite::setPedalHabits(double skill) {
     const double caution = 1 - skill;
     const bool extreme = _kartType == kExtreme;
-    _driver.throttleStep = static_cast<float>(std::max(0.1 * (2 * skill - 1), 0.01));
-    _driver.throttleRelease = static_cast<float>(extreme ? caution * 0.18 + 0.002 : caution / 15 + 1.0 / 15);
-    _driver.brakeStep = static_cast<float>(caution * 0.1 + 0.1);
-    _driver.gripLossLimit = static_cast<int>(extreme ? caution * 20 + 20 : caution * 40 + 2);
-    _driver.slopeSpeedRatio = static_cast<float>(skill * 0.5 + 0.2);
+    _driver.aiThrottleStep = static_cast<float>(std::max(0.1 * (2 * skill - 1), 0.01));
+    _driver.aiThrottleRelease =
+        static_cast<float>(extreme ? caution * 0.18 + 0.002 : caution / 15 + 1.0 / 15);
+    _driver.aiBrakeStep = static_cast<float>(caution * 0.1 + 0.1);
+    _driver.aiGripLossLimit = static_cast<int>(extreme ? caution * 20 + 20 : caution * 40 + 2);
+    _driver.aiSlopeSpeedRatio = static_cast<float>(skill * 0.5 + 0.2);
 }
 
 void KartSprite::setRotationLimitFor(float skill) {
@@ -76,10 +77,10 @@ void KartSprite::setRotationLimitFor(float skill) {
 
 /// The extra thrust and top speed stay when the skill falls again.
 void KartSprite::driveFlatOut() {
-    _driver.throttleRelease = 0.02f;
-    _driver.brakeStep = 0.01f;
-    _driver.gripLossLimit = 20;
-    _driver.throttleStep *= 10;
+    _driver.aiThrottleRelease = 0.02f;
+    _driver.aiBrakeStep = 0.01f;
+    _driver.aiGripLossLimit = 20;
+    _driver.aiThrottleStep *= 10;
     _tuning.accel = static_cast<float>(_definition->accel() * 1.1);
     _tuning.topSpeed = static_cast<float>(_definition->topSpeed() * 1.01);
 }
@@ -87,14 +88,14 @@ void KartSprite::driveFlatOut() {
 void KartSprite::updateAI() {
     workThePedals();
     if (ai() == kWeakestSkill && _motion.lostGripCount == 0) {
-        const float fade = std::min(static_cast<float>(_driver.weakestFrames) / kWeakestFadeSteps, 0.9f);
+        const float fade = std::min(static_cast<float>(_driver.weakestAIFrames) / kWeakestFadeSteps, 0.9f);
         _inputs.throttleRatio = std::min(_inputs.throttleRatio, 0.3f);
         _motion.speed = std::min(_motion.speed, (1 - fade) * _tuning.topSpeed);
     }
     if (ai() == kWeakestSkill && _motion.lostGripCount > kWeakestPanicsAfter) _inputs.throttleRatio = 1;
 
     const bool uphill = onSlope && _motion.direction > 60 && _motion.direction < 140;
-    if (uphill && _motion.speedRatio < _driver.slopeSpeedRatio) setThrottleRatio(1);
+    if (uphill && _motion.speedRatio < _driver.aiSlopeSpeedRatio) setThrottleRatio(1);
 }
 
 /// Accelerates while the tyres grip. In a long slide it first lifts off and then brakes.
@@ -102,23 +103,23 @@ void KartSprite::workThePedals() {
     const int sliding = _motion.lostGripCount;
     if (sliding == 0) {
         setBrakeRatio(0);
-        setThrottleRatio(_inputs.throttleRatio + _driver.throttleStep);
-    } else if (sliding > _driver.gripLossLimit && _inputs.throttleRatio != 0) {
-        setThrottleRatio(_inputs.throttleRatio - _driver.throttleRelease);
-    } else if (sliding > _driver.gripLossLimit && sliding > kBrakeAfter) {
-        setBrakeRatio(_motion.speedRatio > 0.4f ? _driver.brakeStep + _inputs.brakeRatio : 0);
+        setThrottleRatio(_inputs.throttleRatio + _driver.aiThrottleStep);
+    } else if (sliding > _driver.aiGripLossLimit && _inputs.throttleRatio != 0) {
+        setThrottleRatio(_inputs.throttleRatio - _driver.aiThrottleRelease);
+    } else if (sliding > _driver.aiGripLossLimit && sliding > kBrakeAfter) {
+        setBrakeRatio(_motion.speedRatio > 0.4f ? _driver.aiBrakeStep + _inputs.brakeRatio : 0);
     }
 }
 
 void KartSprite::setDynamicAI(float level) {
-    _schedule.level = std::clamp(level, 0.f, 1.f);
+    _schedule.dynamicAI = std::clamp(level, 0.f, 1.f);
     setAI(std::clamp(level, kLowestStartingSkill, kHighestStartingSkill));
-    _schedule.targetTimes = targetTimesFor(_kartType, _schedule.level, LevelUtil::CURRENT_TRACK,
+    _schedule.targetTimes = targetTimesFor(_kartType, _schedule.dynamicAI, LevelUtil::CURRENT_TRACK,
                                            _line.targetNode->getTotalDistance());
 }
 
 void KartSprite::updateDynamicAI() {
-    if (ai() == kWeakestSkill) ++_driver.weakestFrames;
+    if (ai() == kWeakestSkill) ++_driver.weakestAIFrames;
     const float percentOfLap =
         static_cast<float>(_progress.nodesTraversed) / static_cast<float>(_progress.totalNodes) * 100;
     const auto nextCheckpoint =

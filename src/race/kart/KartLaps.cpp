@@ -39,7 +39,8 @@ int KartSprite::lapTime(int lap) const {
 }
 
 void KartSprite::runLapClock() {
-    if (!_progress.stopped && (!_clock.startsAfterFirstNode || _progress.passedFirstNode)) ++_clock.lapTime;
+    if (!_progress.stopped && (!_clock.timeStartsAfterFirstNode || _progress.passedFirstNode))
+        ++_clock.lapTime;
 }
 
 void KartSprite::updatePosition() {
@@ -52,11 +53,19 @@ void KartSprite::updatePosition() {
 }
 
 void KartSprite::selectNextPositionNode() {
-    const bool endsLap = !_progress.positionNode->nextNode();
-    _progress.positionNode = _progress.positionNode->nextOrFirst();
+    TrackNode* const next = _progress.positionNode->nextNode();
+    if (!next) return selectFirstPositionNode();
+    _progress.positionNode = next;
     ++_progress.nodesTraversed;
-    _progress.passedFirstNode = !endsLap;
-    if (endsLap) resetLapTime();
+    _progress.passedFirstNode = true;
+}
+
+/// Crossing the last node ends the lap.
+void KartSprite::selectFirstPositionNode() {
+    _progress.positionNode = _progress.positionNode->first();
+    ++_progress.nodesTraversed;
+    _progress.passedFirstNode = false;
+    resetLapTime();
 }
 
 /// Reversing over the start never takes a lap back.
@@ -99,8 +108,8 @@ GhostPath KartSprite::removeGhost() {
 
 void KartSprite::stop() {
     fmt::print("KartSprite::stop\n");
-    if (_schedule.level != 0 && _schedule.checkpointIndex > 0) printFinalTime("# ");
-    _schedule.level = 0;
+    if (_schedule.dynamicAI != 0 && _schedule.checkpointIndex > 0) printFinalTime("# ");
+    _schedule.dynamicAI = 0;
     setAI(kSkillAfterTheFinish);
     setOffset(0);
     setThrottleRatio(kThrottleAfterTheFinish);

@@ -95,7 +95,7 @@ void KartSprite::update(float dt) {
     if (_line.targetNode) {
         drive();
         updateEffects();
-        if (ai() > 0 && _schedule.level != 0) updateDynamicAI();
+        if (ai() > 0 && _schedule.dynamicAI != 0) updateDynamicAI();
         if (ai() > 0) updateAI();
     }
     updatePosition();

@@ -117,7 +117,7 @@ public:
     int finishPosition() const;
 
     void setTimeShouldStartAfterPassingFirstNode(bool flyingStart) {
-        _clock.startsAfterFirstNode = flyingStart;
+        _clock.timeStartsAfterFirstNode = flyingStart;
     }
     int currentLapTime() const { return _clock.lapTime; }
     /// 0 for a lap that has not been completed.
@@ -178,16 +178,16 @@ private:
 
     struct Driver {
         float skill = 0;
-        float throttleStep = 0;
-        float throttleRelease = 0;
-        float brakeStep = 0;
-        int gripLossLimit = 0;  // steps of lost grip that are tolerated
-        float slopeSpeedRatio = 0;
-        int weakestFrames = 0;
+        float aiThrottleStep = 0;
+        float aiThrottleRelease = 0;
+        float aiBrakeStep = 0;
+        int aiGripLossLimit = 0;  // steps of lost grip that are tolerated
+        float aiSlopeSpeedRatio = 0;
+        int weakestAIFrames = 0;
     };
 
     struct Schedule {
-        float level = 0;
+        float dynamicAI = 0;  // from the slow reference race to the fast one; 0 keeps no schedule
         CheckpointTimes targetTimes{};
         int checkpointIndex = 0;
         int lastTime = 0;
@@ -207,7 +207,7 @@ private:
     };
 
     struct LapClock {
-        bool startsAfterFirstNode = false;
+        bool timeStartsAfterFirstNode = false;
         int lapTime = 0;
         int completedLapsTime = 0;
         int bestLap = kNoBestLap;
@@ -271,6 +271,7 @@ private:
     void runLapClock();
     void updatePosition();
     void selectNextPositionNode();
+    void selectFirstPositionNode();
     void selectPreviousPositionNode();
     void resetLapTime();
     void recordGhostSample();

@@ -24,6 +24,11 @@ constexpr float kMaxSeparationChange = 0.09f;  // per step
 constexpr float kJumpHeight = 6;  // points
 constexpr float kJumpSpeed = 2;   // points per step
 
+/// The camera's zoom, whatever the size of the window.
+float getParentScale(const Node& node) {
+    return node.ancestorScale() / LevelUtil::DEVICE_SCALE_ADJUSTMENT;
+}
+
 }  // namespace
 
 void KartWorldObject::handleOtherCollisionWithContact(MyContact contact) {
@@ -108,8 +113,7 @@ void KartWorldObject::updateKart(float dt) {
 
 /// The nearer the camera, the higher the kart looks.
 float KartWorldObject::restingSeparation() const {
-    const float zoom = kart->ancestorScale() / LevelUtil::DEVICE_SCALE_ADJUSTMENT;
-    return (_onSlope ? kRampSeparation : kFlatSeparation) * zoom;
+    return (_onSlope ? kRampSeparation : kFlatSeparation) * getParentScale(*kart);
 }
 
 void KartWorldObject::updateImmediately() const {

@@ -12,7 +12,7 @@ struct VisibleArea {
     float maxY = 0;
 
     /// Shows or hides the node by its position alone.
-    void cull(Node& node) const {
+    void optimiseRendering(Node& node) const {
         const Point p = node.position();
         node.setVisible(p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY);
     }
