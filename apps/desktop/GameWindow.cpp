@@ -8,6 +8,8 @@
 #include "core/app/GameApplication.h"
 #include "core/app/NativeEntry.h"
 #include "desktop/shell/FramePacer.h"
+#include "engine/draw/ContextAttributes.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 #include "engine/io/Device.h"
@@ -60,12 +62,7 @@ GameWindow::Video::~Video() {
 }
 
 GameWindow::GameWindow(const Options& options) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
+    setContextAttributes();
 
     SDL_DisplayMode display{};
     SDL_GetDesktopDisplayMode(0, &display);
@@ -99,6 +96,7 @@ void GameWindow::runFrame() {
     keyboard_.beforeFrame();
     Director::shared().frame();
     SDL_GL_SwapWindow(window_.get());
+    Renderer::waitForSurface();
 
     Device::keepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     const bool typing = TextInput::focused();

@@ -1,10 +1,8 @@
 #include "drive/Elements.h"
 
-#include "core/ui/TXTextField.h"
 #include "engine/draw/BitmapLabel.h"
 #include "engine/draw/Label.h"
 #include "engine/input/Menu.h"
-#include "engine/input/TextInput.h"
 #include "engine/scene/Director.h"
 
 namespace torvixer {
@@ -13,11 +11,6 @@ namespace {
 void collect(Node& node, std::vector<Element>& found) {
     if (!node.name().empty()) found.push_back({&node});
     for (const auto& child : node.children()) collect(*child, found);
-}
-
-const Label* labelOf(const Node* node) {
-    const auto* field = dynamic_cast<const TXTextField*>(node);
-    return field ? field->textField : dynamic_cast<const Label*>(node);
 }
 
 }  // namespace
@@ -38,7 +31,7 @@ std::optional<Element> Element::find(std::string_view name) {
 
 std::string Element::kind() const {
     if (dynamic_cast<MenuItem*>(node)) return "button";
-    return labelOf(node) || dynamic_cast<BitmapLabel*>(node) ? "text" : "sprite";
+    return dynamic_cast<Label*>(node) || dynamic_cast<BitmapLabel*>(node) ? "text" : "sprite";
 }
 
 bool Element::isEnabled() const {
@@ -46,20 +39,15 @@ bool Element::isEnabled() const {
     return !item || item->isEnabled();
 }
 
-Rect Element::box() const {
-    const Label* label = labelOf(node);
-    return label ? label->windowBox() : node->windowBox();
-}
-
 std::string Element::text() const {
-    if (const Label* label = labelOf(node)) return label->text();
+    if (const auto* label = dynamic_cast<Label*>(node)) return label->text();
     if (const auto* label = dynamic_cast<BitmapLabel*>(node)) return label->text();
     if (const auto* item = dynamic_cast<TextItem*>(node)) return item->text();
     return {};
 }
 
 bool Element::isClipped() const {
-    const Label* label = labelOf(node);
+    const auto* label = dynamic_cast<Label*>(node);
     return label && label->isClipped();
 }
 

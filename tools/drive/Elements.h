@@ -22,7 +22,7 @@ struct Element {
     std::string kind() const;
     bool isVisible() const { return node->isShown(); }
     bool isEnabled() const;
-    Rect box() const;
+    Rect box() const { return node->windowBox(); }
     std::string text() const;
     bool isClipped() const;
 

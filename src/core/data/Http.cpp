@@ -15,6 +15,7 @@ namespace {
 
 constexpr long kMaxRedirects = 3;
 constexpr const char* kProtocols = "http,https";
+constexpr std::string_view kLoopback = "http://127.0.0.1:";
 /// How soon a silent transfer notices that the game is quitting.
 constexpr int kPollMs = 50;
 
@@ -61,6 +62,8 @@ private:
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        // A proxy named in the environment cannot reach a server on this machine.
+        if (request.url.starts_with(kLoopback)) set(CURLOPT_PROXY, "");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_NOSIGNAL, 1L);

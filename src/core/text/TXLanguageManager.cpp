@@ -98,7 +98,7 @@ TXLanguageManager* TXLanguageManager::sharedManager() {
     return &manager;
 }
 
-TXLanguageManager::TXLanguageManager() {
+void TXLanguageManager::init() {
     LIBXML_TEST_VERSION
     if (const std::string code = getLanguageCode(); code != "en" && code != "de" && code != "fr") {
         DravoMenuScene::FONT_NAME = "Thonburi-Bold";

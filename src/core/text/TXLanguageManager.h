@@ -46,8 +46,9 @@ private:
         std::string packUpdated;
     };
 
-    TXLanguageManager();
+    TXLanguageManager() { init(); }
 
+    void init();
     void installPackagedPack();
     bool parseInstalledPack();
     void refresh(int contentScale);

@@ -19,10 +19,11 @@ constexpr float kWaitTimeOutSeconds = 5;
 bool AbstractScene::init() {
     if (!DravoMenuScene::init()) return false;
     startTimer("keys", kTickSeconds, [this] {
-        if (acceptsPresses()) updateKeys();
+        // Like a touch, a key must not act on a screen that a tap has just closed or covered.
+        if (acceptsPresses() && Director::shared().isSettled()) updateKeys();
     });
     startTimer("counters", kTickSeconds, [this] { updateCredits(); });
-    updateCredits();
+    updateCredits();  // The first screen starts the counters at the record's values.
     return true;
 }
 

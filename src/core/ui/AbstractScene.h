@@ -26,7 +26,6 @@ public:
     /// Stops the screen's timers and update at once and cross-fades a few frames later. From then on the
     /// screen ignores presses and further replacements.
     void replaceScene(ScenePtr scene);
-    bool isBeingReplaced() const { return replacing; }
 
     /// The language pack's text.
     static std::string getText(const std::string& key);

@@ -25,7 +25,8 @@ bool isLayout(const ZipReader::Entry& entry) {
 }
 
 std::string removeHDSuffix(std::string name) {
-    if (const std::size_t at = name.rfind(kHdMarker); at != std::string::npos) name.erase(at, kHdMarker.size());
+    if (const std::size_t at = name.rfind(kHdMarker); at != std::string::npos)
+        name.erase(at, kHdMarker.size());
     return name;
 }
 
@@ -46,27 +47,27 @@ std::optional<PropertyList> readLayout(ZipReader& archive) {
     return std::nullopt;
 }
 
+bool shouldUseFile(const ZipReader::Entry& entry, Pass pass) {
+    if (isLayout(entry) || entry.size == 0) return false;
+    return contains(fileNameOf(entry), kHdMarker) == (pass == Pass::HighResolution);
+}
+
 /// Answers the keys of the pass's pictures that are in the cache afterwards.
 std::set<std::string> loadPictures(ZipReader& archive, const std::string& zipPath, Pass pass) {
     TextureCache& cache = TextureCache::shared();
     std::set<std::string> keys;
     for (std::size_t i = 0; i < archive.entries().size(); ++i) {
         const ZipReader::Entry& entry = archive.entries()[i];
-        const std::string name = fileNameOf(entry);
-        if (isLayout(entry) || entry.size == 0) continue;
-        if (contains(name, kHdMarker) != (pass == Pass::HighResolution)) continue;
-        const std::string key = removeHDSuffix(name);
-        if (cache.find(key) || cache.addFromArchive(key, archive.readAt(i).value_or(Bytes{}), zipPath, entry.name)) {
-            keys.insert(key);
-        }
+        if (!shouldUseFile(entry, pass)) continue;
+        const std::string key = removeHDSuffix(fileNameOf(entry));
+        if (!cache.find(key))
+            cache.addFromArchive(key, archive.readAt(i).value_or(Bytes{}), zipPath, entry.name);
+        if (cache.find(key)) keys.insert(key);
     }
     return keys;
 }
 
-}  // namespace
-
-std::optional<MenuPackage> MenuPackage::load(const std::string& zipName) {
-    const std::string zipPath = zipName.starts_with('/') ? zipName : migrateFile(zipName);
+std::optional<MenuPackage> doSearchZip(const std::string& zipPath) {
     const std::unique_ptr<ZipReader> archive = ZipReader::open(zipPath);
     std::optional<PropertyList> layout = archive ? readLayout(*archive) : std::nullopt;
     if (!layout) return std::nullopt;
@@ -78,6 +79,12 @@ std::optional<MenuPackage> MenuPackage::load(const std::string& zipName) {
     }
     loadPictures(*archive, zipPath, Pass::Plain);
     return package;
+}
+
+}  // namespace
+
+std::optional<MenuPackage> MenuPackage::load(const std::string& zipName) {
+    return doSearchZip(zipName.starts_with('/') ? zipName : migrateFile(zipName));
 }
 
 }  // namespace torvixer

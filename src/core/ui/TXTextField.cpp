@@ -8,13 +8,17 @@
 namespace torvixer {
 
 bool TXTextField::init() {
-    glowButton = addNew<Menu>()->add(makeFingerGlow([this](MenuItem&) { textField->attachKeyboard(); }));
+    glowButton = addNew<Menu>()->add(makeFingerGlow([this](MenuItem&) { onTextFieldPressed(); }));
     textField = addNew<TextInput>(DEFAULT_TEXT, FONT_NAME, FONT_SIZE);
-    textField->setName(name());
-    glowButton->setName(name() + "_btn");
+    textField->setName(fieldName);
+    glowButton->setName(fieldName + "_btn");
     glowButton->stretchTo(textField->size());
     startUpdates();
     return true;
+}
+
+void TXTextField::onTextFieldPressed() {
+    textField->attachKeyboard();
 }
 
 void TXTextField::cutTo(std::size_t limitBytes) {

@@ -15,7 +15,7 @@ public:
     static inline float FONT_SIZE = 36;
 
     /// Scripts know the text by `name`, and the glow by `name` followed by "_btn".
-    explicit TXTextField(std::string name = "field") { setName(std::move(name)); }
+    explicit TXTextField(std::string name = "field") : fieldName(std::move(name)) {}
     bool init() override;
     void update(float dt) override;
 
@@ -34,6 +34,9 @@ public:
     float fixedGlowScaleX = 0;
 
 private:
+    void onTextFieldPressed();
+
+    std::string fieldName;
     ImageItem* glowButton = nullptr;
 };
 

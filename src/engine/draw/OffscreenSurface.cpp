@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/draw/ContextAttributes.h"
 #include "engine/draw/Texture.h"
 
 namespace torvixer {
@@ -12,12 +13,7 @@ bool loadDriver() {
     // Nobody reads the events that SDL would make of an interrupt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
+    setContextAttributes();
     return SDL_GL_LoadLibrary(nullptr) == 0;
 }
 

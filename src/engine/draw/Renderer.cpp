@@ -66,6 +66,11 @@ void Renderer::endFrame() {
     glFinish();
 }
 
+void Renderer::waitForSurface() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+}
+
 void Renderer::drawQuad(const TexturePtr& texture, Rect source, Rect target, const Transform& toWindow,
                         ColorF tint) {
     const Size size = texture->pixelSize();

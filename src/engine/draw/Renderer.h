@@ -17,6 +17,9 @@ public:
     void beginFrame(Size surfacePixels, int contentScale);
     /// Returns when the frame has been drawn, so that its cost can be measured.
     void endFrame();
+    /// For after a swap. Drivers put off the wait for the display until the next drawing, where it would
+    /// count as that frame's work.
+    static void waitForSurface();
 
     /// Draws the pixels `source` of the texture (y down) over `target`.
     void drawQuad(const TexturePtr& texture, Rect source, Rect target, const Transform& toWindow,

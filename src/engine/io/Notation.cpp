@@ -18,14 +18,6 @@ std::string_view numberStart(std::string_view text) {
     return text;
 }
 
-template <class Real>
-Real parseReal(std::string_view text) {
-    text = numberStart(text);
-    Real value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::isfinite(value) ? value : 0;
-}
-
 template <class Integer>
 Integer parseInteger(std::string_view text) {
     using Limits = std::numeric_limits<Integer>;
@@ -51,12 +43,11 @@ std::uint8_t channel(float value) {
 
 }  // namespace
 
-double parseDouble(std::string_view text) {
-    return parseReal<double>(text);
-}
-
 float parseFloat(std::string_view text) {
-    return parseReal<float>(text);
+    text = numberStart(text);
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::isfinite(value) ? value : 0;
 }
 
 std::int64_t parseInt64(std::string_view text) {

@@ -10,8 +10,7 @@
 /// text, after any white space, and gives 0 for what is not there.
 namespace torvixer {
 
-/// Like `strtod` for decimal text, but always finite: "inf", "nan" and "1e999" give 0.
-double parseDouble(std::string_view text);
+/// Like `strtof` for decimal text, but always finite: "inf", "nan" and "1e999" give 0.
 float parseFloat(std::string_view text);
 /// Like `atoll` and `atoi`, but a number that does not fit gives the nearest that does.
 std::int64_t parseInt64(std::string_view text);

@@ -117,11 +117,6 @@ int getInt(const std::string& key, int fallback) {
     return text ? parseInt(*text) : fallback;
 }
 
-float getFloat(const std::string& key, float fallback) {
-    const auto text = store().get(key);
-    return text ? parseFloat(*text) : fallback;
-}
-
 std::string getString(const std::string& key, const std::string& fallback) {
     return store().get(key).value_or(fallback);
 }
@@ -132,10 +127,6 @@ void setBool(const std::string& key, bool value) {
 
 void setInt(const std::string& key, int value) {
     store().set(key, std::to_string(value));
-}
-
-void setFloat(const std::string& key, float value) {
-    store().set(key, fmt::format("{}", value));
 }
 
 void setString(const std::string& key, const std::string& value) {

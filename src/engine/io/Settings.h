@@ -8,12 +8,10 @@ namespace torvixer::Settings {
 
 bool getBool(const std::string& key, bool fallback = false);
 int getInt(const std::string& key, int fallback = 0);
-float getFloat(const std::string& key, float fallback = 0);
 std::string getString(const std::string& key, const std::string& fallback = {});
 
 void setBool(const std::string& key, bool value);
 void setInt(const std::string& key, int value);
-void setFloat(const std::string& key, float value);
 void setString(const std::string& key, const std::string& value);
 
 }  // namespace torvixer::Settings

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "core/data/FileUtil.h"
 #include "core/data/Http.h"
 #include "engine/io/Workers.h"
@@ -35,11 +37,20 @@ TEST(Http, FailsOnAReplyThatIsTooLargeOrNeverComes) {
     EXPECT_FALSE(Http::transfer({.url = server.url(), .stallSeconds = 1}));
 }
 
+TEST(Http, ReachesALocalServerPastTheUsersProxy) {
+    setenv("http_proxy", "http://proxy.invalid", 1);
+    for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
+    TestServer server;
+    server.answerWith("here");
+    EXPECT_EQ(FileUtil::getFileDataFromURL(server.url()), toBytes("here"));
+}
+
 TEST(HttpThreads, QuittingCancelsAStalledTransfer) {
     TestServer server;
     server.misbehave(TestServer::Fault::Stall);
     bool answered = true;
-    Workers::start([&] { answered = Http::transfer({.url = server.url(), .stallSeconds = 3600}).has_value(); });
+    Workers::start(
+        [&] { answered = Http::transfer({.url = server.url(), .stallSeconds = 3600}).has_value(); });
     server.waitForRequest();
 
     Workers::quit();

@@ -178,6 +178,21 @@ TEST_F(Screen, TakesTheAdvanceKeyAndResumesItsOwnUpdateAfterBeingCovered) {
     EXPECT_EQ(screen->updates, 3);
 }
 
+TEST_F(Screen, IgnoresAKeyInTheFrameInWhichItIsCovered) {
+    openWindow();
+    // Keys are polled in every other frame; each round takes an odd number of this screen's frames.
+    for (int round = 0; round < 2; ++round) {
+        runFrames(3);
+        LevelUtil::BUTTON_ACCELERATE_DOWN = true;
+        Director::shared().push(make<Scene>());
+        runFrames();
+        EXPECT_TRUE(LevelUtil::takeKey(LevelUtil::BUTTON_ACCELERATE_DOWN));
+        Director::shared().pop();
+        runFrames(2);
+    }
+    EXPECT_EQ(screen->advances, 0);
+}
+
 TEST_F(Screen, WritesToTheElementsThatExist) {
     openWindow();
     load({textNamed("class_txt"), textNamed("other_txt"), buttonAt("next_btn", {0, 0})});

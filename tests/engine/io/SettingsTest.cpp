@@ -20,7 +20,6 @@ TEST(Settings, KeepsEveryKindOfValueBetweenRuns) {
     const std::string awkward("a=b\n100%41\0\xFF é%", 16);
     Settings::setBool("mute", false);
     Settings::setInt("kart", -3);
-    Settings::setFloat("volume", 0.1f);
     Settings::setString(awkward, awkward);
     Settings::setString("empty", "");
 
@@ -28,7 +27,6 @@ TEST(Settings, KeepsEveryKindOfValueBetweenRuns) {
 
     EXPECT_FALSE(Settings::getBool("mute", true));
     EXPECT_EQ(Settings::getInt("kart"), -3);
-    EXPECT_EQ(Settings::getFloat("volume"), 0.1f);
     EXPECT_EQ(Settings::getString(awkward), awkward);
     EXPECT_EQ(Settings::getString("empty", "fallback"), "");
     EXPECT_EQ(Settings::getInt("unset", 7), 7);

@@ -12,7 +12,7 @@ namespace {
 TEST(Notation, ReadsTheNumberAtTheStartOfAText) {
     const struct {
         std::string_view text;
-        double real;
+        float real;
         int whole;
     } cases[] = {{" \t-12.5px", -12.5, -12},
                  {"+.5", 0.5, 0},
@@ -23,10 +23,10 @@ TEST(Notation, ReadsTheNumberAtTheStartOfAText) {
                  {"nan", 0, 0},
                  {"-inf", 0, 0},
                  {"1e999", 0, 1},
-                 {"9999999999", 9999999999, INT_MAX},
-                 {"-9999999999", -9999999999, INT_MIN}};
+                 {"9999999999", 1e10, INT_MAX},
+                 {"-9999999999", -1e10, INT_MIN}};
     for (const auto& [text, real, whole] : cases) {
-        EXPECT_EQ(parseDouble(text), real) << text;
+        EXPECT_EQ(parseFloat(text), real) << text;
         EXPECT_EQ(parseInt(text), whole) << text;
     }
 }

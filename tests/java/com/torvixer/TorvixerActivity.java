@@ -17,6 +17,8 @@ import java.util.concurrent.CopyOnWriteArrayList;
 /** The smallest Java shell: it runs libtorvixer.so and checks what crosses the bridge. */
 public final class TorvixerActivity {
     private static final int WIDTH = 480, HEIGHT = 320;
+    /** The centre of the start page's "not you?" link, in pixels from the top left. */
+    private static final float NOT_YOU_X = 312, NOT_YOU_Y = 301;
     private static final List<String> calls = new CopyOnWriteArrayList<>();
     private static final List<String> requests = new CopyOnWriteArrayList<>();
 
@@ -52,6 +54,7 @@ public final class TorvixerActivity {
             startsAndTakesInput(data);
             makesTheFourCalls();
             takesALoginFromAnotherThread();
+            logsOutByATapOnTheStartPage();
             drawsTheSameAfterALostContext();
         } finally {
             nativeQuit();
@@ -100,6 +103,17 @@ public final class TorvixerActivity {
         }
         String lookUp = "/users/get_user_with_facebook/4711.json?accessToken=t%C3%B6k%F0%9F%8F%81&userId=4711";
         check(requests.contains(lookUp), "the player was looked up, among " + requests);
+    }
+
+    /** Sits through the splash, which takes about 300 frames and ignores taps. */
+    private static void logsOutByATapOnTheStartPage() throws InterruptedException {
+        calls.clear();
+        for (int frame = 0; frame < 600 && calls.isEmpty(); ++frame) {
+            Thread.sleep(Math.round(nativeFrame() * 1000));
+            nativeTouch(TOUCH_BEGAN, 0, NOT_YOU_X, NOT_YOU_Y);
+            nativeTouch(TOUCH_ENDED, 0, NOT_YOU_X, NOT_YOU_Y);
+        }
+        check(calls.equals(List.of("logout")), "the game asks for a logout, not " + calls);
     }
 
     private static void drawsTheSameAfterALostContext() {
