@@ -139,7 +139,9 @@ LocalServer::~LocalServer() = default;
 
 std::string LocalServer::defaultContentTree() {
     std::error_code ignored;
-    return (fs::read_symlink("/proc/self/exe", ignored).parent_path() / "../../content/server")
+    const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = programs / "../share/torvixer/server";
+    return (fs::exists(installed, ignored) ? installed : programs / "../../content/server")
         .lexically_normal();
 }
 

@@ -24,7 +24,7 @@ public:
     explicit LocalServer(const Options& options);
     ~LocalServer();
 
-    /// The tree that the build made, found from the running program's place.
+    /// The installed tree or else the one that the build made, found from the running program's place.
     static std::string defaultContentTree();
 
     int port() const;
