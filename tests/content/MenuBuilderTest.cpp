@@ -31,8 +31,10 @@ protected:
             countries = { en = { code = "GB", id = 1 }, de = { code = "DE", id = 2 } })");
         write("texts/en/a.xml", R"(<texts><group key="menu"><text key="yes">Yes &amp;
             so</text><text key="no">No\nway</text></group></texts>)");
-        write("texts/en/b.xml", "<texts/>");
-        write("texts/de/a.xml", R"(<texts><text key="menu.yes">Ja</text></texts>)");
+        write("texts/en/b.xml", "<texts><text key='laps'>[X] laps in round&#160;</text></texts>");
+        write("texts/de/a.xml",
+              R"(<texts><text key="menu.yes">Ja</text><text key="menu.no">Nie\nmals</text></texts>)");
+        write("texts/de/b.xml", "<texts><text key='laps'>[X] Runden in Lauf&#160;</text></texts>");
         write("codes.txt", "CODE");
     }
 
@@ -85,7 +87,7 @@ TEST_F(MenuBuilder, FillsInTheFramesBetweenPoses) {
                             "18.0,20.0,2.000,2.000,0.0,255"));
 }
 
-TEST_F(MenuBuilder, ATranslationFallsBackOnEnglishAndTheGameReadsIt) {
+TEST_F(MenuBuilder, EnglishIsPackagedAndTheGameReadsATranslation) {
     ASSERT_THAT(build(), IsEmpty());
     EXPECT_EQ(entry("package/lang.zip", "language.xml"), entry("server/languages/en.zip", "language.xml"));
     EXPECT_THAT(entry("package/lang.zip", "language.xml"), HasSubstr(">Yes &amp; so<"));
@@ -94,7 +96,7 @@ TEST_F(MenuBuilder, ATranslationFallsBackOnEnglishAndTheGameReadsIt) {
     TXLanguageManager* language = TXLanguageManager::sharedManager();
     EXPECT_EQ(language->getStoredLanguageCode(), "de");
     EXPECT_EQ(language->getText("menu.yes"), "Ja");
-    EXPECT_EQ(language->getText("menu.no"), "No\nway");
+    EXPECT_EQ(language->getText("menu.no"), "Nie\nmals");
 }
 
 TEST_F(MenuBuilder, ABadSourceFailsWithItsFileAndLine) {
@@ -119,6 +121,11 @@ TEST_F(MenuBuilder, ABadSourceFailsWithItsFileAndLine) {
         {"texts/en/b.xml", "<texts>\n<text key='open'></texts>", "b.xml:2: "},
         {"texts/de/a.xml", "<texts>\n<text key='menu.ja'>Ja</text></texts>",
          "a.xml:2: \"menu.ja\" translates nothing"},
+        {"texts/de/b.xml", "<texts/>", "en/b.xml:1: \"laps\" is not in texts/de"},
+        {"texts/de/b.xml", "<texts>\n<text key='laps'>Runden&#160;</text></texts>",
+         "de/b.xml:2: \"laps\" has lost its [X]"},
+        {"texts/de/b.xml", "<texts>\n<text key='laps'>[X] Runden in Lauf </text></texts>",
+         "de/b.xml:2: \"laps\" must end in a no-break space"},
     };
     for (const Case& each : kCases) {
         writeGoodSources();

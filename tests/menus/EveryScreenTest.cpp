@@ -1,9 +1,9 @@
-// Opens every screen that the scripted player knows, in four window sizes and every language.
+// Opens every screen that the scripted player knows, in four window sizes, and in two of them in every
+// language.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -17,8 +17,8 @@
 #include "menus/TorvixerPurchaseUpgrade.h"
 #include "services/Achievements.h"
 #include "services/TXUserManager.h"
+#include "support/BuiltContent.h"
 #include "support/Journey.h"
-#include "support/TestFiles.h"
 
 namespace torvixer {
 namespace {
@@ -100,17 +100,10 @@ struct Device {
 };
 
 std::vector<Device> everyDevice() {
-    std::set<std::string> languages = {"en"};
-    std::error_code notBuiltYet;
-    for (const auto& pack :
-         std::filesystem::directory_iterator(contentFolder() + "server/languages", notBuiltYet)) {
-        languages.insert(pack.path().stem().string().substr(0, 2));
-    }
-    std::vector<Device> devices;
-    for (const std::string& language : languages) {
+    if (kSampleContentOnly) return {{800, 480, "de", true}};
+    std::vector<Device> devices = {{1280, 720, "en", false}, {1024, 768, "en", true}};
+    for (const std::string& language : builtLanguages()) {
         devices.push_back({800, 480, language, true});
-        devices.push_back({1280, 720, language, false});
-        devices.push_back({1024, 768, language, true});
         devices.push_back({480, 320, language, false});
     }
     return devices;

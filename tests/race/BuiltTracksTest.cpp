@@ -14,6 +14,7 @@
 #include "engine/io/Notation.h"
 #include "engine/io/PropertyList.h"
 #include "race/world/MathUtil.h"
+#include "support/BuiltContent.h"
 #include "support/TestFiles.h"
 #include "support/TestRace.h"
 
@@ -25,18 +26,11 @@ constexpr float kCrawlingSpeed = 1;  // points per step
 constexpr int kLongestCrawl = 180;   // steps
 constexpr std::array kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-/// The sanitizer looks for faults of the code, and more tracks would show it no more code.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kOnlyBuiltInTracks = true;
-#else
-constexpr bool kOnlyBuiltInTracks = false;
-#endif
-
 std::vector<std::string> builtTracks() {
     std::vector<std::string> tracks;
     for (const std::string_view track : TrackInfo::TRACKS) {
         const std::string location = TrackInfo::locationOf(track);
-        if (kOnlyBuiltInTracks && location != TrackInfo::kBuiltInLocation) continue;
+        if (kSampleContentOnly && location != TrackInfo::kBuiltInLocation) continue;
         const std::string levels =
             fmt::format("{}server{}dataz/{}.zip", contentFolder(), LevelUtil::kContentPath, location);
         if (std::filesystem::exists(levels)) tracks.emplace_back(track);

@@ -67,6 +67,7 @@ void TextBlock::addParagraph(std::u32string_view paragraph) {
     do {
         std::u32string_view line = paragraph.substr(0, lineLength(paragraph, charactersThatFit(paragraph)));
         const bool wraps = line.size() < paragraph.size();
+        isClipped_ |= wraps && !mayBreakBetween(line.back(), paragraph[line.size()]);
         paragraph.remove_prefix(std::min(paragraph.find_first_not_of(' ', line.size()), paragraph.size()));
         while (wraps && line.ends_with(' ')) line.remove_suffix(1);
         lines_.push_back({std::u32string(line)});

@@ -26,6 +26,7 @@ public:
     TextBlock(std::string_view text, const TextStyle& style);
 
     Size size() const { return size_; }
+    /// A line was left out, or a word had to be split.
     bool isClipped() const { return isClipped_; }
     bool isBlank() const { return right_ <= left_; }
 

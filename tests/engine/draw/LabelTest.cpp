@@ -38,6 +38,8 @@ TEST(Label, KeepsItsBoxAndSaysWhenTheTextDoesNotFit) {
     label.setText("Race\n");
     EXPECT_FALSE(label.isClipped());
     EXPECT_TRUE(Label("Race", kMenuFont, 20, {100, 12}).isClipped());
+    EXPECT_FALSE(Label("Auto-steer or manual", kMenuFont, 20, {70, 200}).isClipped());
+    EXPECT_TRUE(Label("Acceleration", kMenuFont, 20, {70, 200}).isClipped()) << "a word is split";
 }
 
 TEST(Label, ChoosesFontsByAliasAndFallsBack) {

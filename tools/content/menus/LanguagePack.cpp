@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "content/kit/Build.h"
 #include "content/kit/Plist.h"
 #include "content/kit/Zip.h"
 #include "content/menus/Picture.h"
+#include "content/menus/Theme.h"
 #include "content/menus/XmlSource.h"
 
 namespace torvixer::content {
@@ -15,6 +18,13 @@ namespace {
 /// The game files a text with a shorter key under the empty key.
 constexpr std::size_t kShortestKey = 4;
 constexpr const char* kBlanks = " \t\n";
+constexpr std::string_view kPlaceholder = "[X]";
+constexpr std::string_view kNoBreakSpace = "\u00a0";
+/// It ships in the app package, and every other language must translate all of it.
+constexpr std::string_view kBuiltInLanguage = "en";
+
+/// By key.
+using TextSources = std::map<std::string, XmlSource>;
 
 /// Joins the lines of the source with single spaces; "\n", written out, is a line break.
 std::string unwrapped(std::string text) {
@@ -28,34 +38,61 @@ std::string unwrapped(std::string text) {
     return text;
 }
 
-/// `original` holds the keys that a translation may use; null for the built-in language.
-void addText(const XmlSource& element, const std::string& key, const Texts* original, Texts& texts) {
+void addText(const XmlSource& element, const std::string& key, TextSources& texts) {
     const std::string text = unwrapped(element.text());
     if (key.size() < kShortestKey) element.fail(fmt::format("the key \"{}\" is too short", key));
     if (text.find_first_not_of(kBlanks) == text.npos) element.fail(fmt::format("\"{}\" is blank", key));
-    if (original && !original->contains(key)) element.fail(fmt::format("\"{}\" translates nothing", key));
-    if (!texts.emplace(key, text).second) element.fail(fmt::format("\"{}\" has two texts", key));
+    if (!texts.emplace(key, element).second) element.fail(fmt::format("\"{}\" has two texts", key));
 }
 
-void addGroup(const XmlSource& group, const std::string& prefix, const Texts* original, Texts& texts) {
+void addGroup(const XmlSource& group, const std::string& prefix, TextSources& texts) {
     for (const XmlSource& element : group.children()) {
         if (element.attribute("key").empty()) element.fail("needs a key");
         const std::string key = prefix + element.attribute("key");
         if (element.name() == "group") {
-            addGroup(element, key + ".", original, texts);
+            addGroup(element, key + ".", texts);
         } else if (element.name() == "text") {
-            addText(element, key, original, texts);
+            addText(element, key, texts);
         } else {
             element.fail("expected <group> or <text>");
         }
     }
 }
 
-Texts readFolder(Job& job, std::string_view language, const Texts* original) {
-    Texts texts;
+TextSources readFolder(Job& job, std::string_view language) {
+    TextSources texts;
     for (const std::string& path : job.inputsIn(fmt::format("texts/{}", language), ".xml")) {
-        addGroup(XmlSource::load(path), "", original, texts);
+        addGroup(XmlSource::load(path), "", texts);
     }
+    return texts;
+}
+
+/// The game fills in the placeholder, and puts a number straight after a closing space.
+void checkRoomForValues(const std::string& key, const std::string& original, const XmlSource& translation) {
+    const std::string text = translation.text();
+    if (original.find(kPlaceholder) != original.npos && text.find(kPlaceholder) == text.npos) {
+        translation.fail(fmt::format("\"{}\" has lost its {}", key, kPlaceholder));
+    }
+    if (original.ends_with(kNoBreakSpace) && !text.ends_with(kNoBreakSpace)) {
+        translation.fail(fmt::format("\"{}\" must end in a no-break space", key));
+    }
+}
+
+void checkTranslation(const TextSources& original, const TextSources& translated, std::string_view language) {
+    for (const auto& [key, element] : translated) {
+        if (!original.contains(key)) element.fail(fmt::format("\"{}\" translates nothing", key));
+    }
+    for (const auto& [key, element] : original) {
+        if (!translated.contains(key)) element.fail(fmt::format("\"{}\" is not in texts/{}", key, language));
+        checkRoomForValues(key, element.text(), translated.at(key));
+    }
+}
+
+Texts readTexts(Job& job, std::string_view language) {
+    const TextSources sources = readFolder(job, language);
+    if (language != kBuiltInLanguage) checkTranslation(readFolder(job, kBuiltInLanguage), sources, language);
+    Texts texts;
+    for (const auto& [key, element] : sources) texts.emplace(key, unwrapped(element.text()));
     return texts;
 }
 
@@ -78,14 +115,6 @@ std::string languageXml(const Source& pack, const std::string& language, const T
 }
 
 }  // namespace
-
-Texts readTexts(Job& job, const std::string& language) {
-    Texts original = readFolder(job, kBuiltInLanguage, nullptr);
-    if (language == kBuiltInLanguage) return original;
-    Texts translated = readFolder(job, language, &original);
-    translated.merge(original);
-    return translated;
-}
 
 void writeLanguagePacks(Job& job, const std::string& language) {
     const Source pack = Source::load(job.input("texts/pack.toml"));
