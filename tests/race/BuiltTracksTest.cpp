@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <complex>
-#include <filesystem>
 #include <map>
 #include <numbers>
 #include <valarray>
@@ -29,11 +28,8 @@ constexpr std::array kSeeds{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 std::vector<std::string> builtTracks() {
     std::vector<std::string> tracks;
     for (const std::string_view track : TrackInfo::TRACKS) {
-        const std::string location = TrackInfo::locationOf(track);
-        if (kSampleContentOnly && location != TrackInfo::kBuiltInLocation) continue;
-        const std::string levels =
-            fmt::format("{}server{}dataz/{}.zip", contentFolder(), LevelUtil::kContentPath, location);
-        if (std::filesystem::exists(levels)) tracks.emplace_back(track);
+        if (kSampleContentOnly && TrackInfo::locationOf(track) != TrackInfo::kBuiltInLocation) continue;
+        tracks.emplace_back(track);
     }
     return tracks;
 }

@@ -136,7 +136,7 @@ void buildPostcard(Job& job, const std::string& code) {
 void addLocationJobs(Build& build) {
     build.add("test-artwork", buildTestArtwork);
     for (const std::string& path : build.list("locations")) {
-        if (path.ends_with(".svg") || build.list(path, "location.toml").empty()) continue;
+        if (path.ends_with(".svg")) continue;
         const std::string code = stemOf(path);
         for (TrackName name{code}; name.number <= kTracksPerLocation; ++name.number) {
             build.add(fmt::format("{}/track{}", path, name.number),

@@ -150,7 +150,8 @@ void Planter::setBeside(Candidate& candidate, double distance, int side, double 
 }
 
 bool Planter::keepsOffRoad(const Candidate& candidate) const {
-    const double least = kBarrierDepth + std::min(0.f, rule->gap.low) - 2;
+    const bool isInPatch = rule->place == SceneryRule::Place::Patch;
+    const double least = kBarrierDepth + (isInPatch ? rule->gap.low : std::min(0.f, rule->gap.low)) - 2;
     for (const Disc& disc : candidate.footprint()) {
         if (track.clearance(disc.centre) - disc.radius < least) return false;
     }
