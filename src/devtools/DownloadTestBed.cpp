@@ -122,8 +122,9 @@ void DownloadTestBed::downloadAndSavePlist() {
 void DownloadTestBed::downloadAndSaveSpriteSheet() {
     const char* suffix = Director::shared().contentScale() == 2 ? "-hd" : "";
     const std::string sheet = "level_" + TrackInfo::locationOf(selectedTrack) + suffix;
-    for (const char* extension : {".plist", ".png"}) {
-        sync.sheetBytes += fetchAndSave("spritesheets/", sheet + extension);
+    const std::string stamp = NumberUtil::generateTimeString();
+    for (const std::string& file : {sheet + ".plist", sheet + ".png"}) {
+        sync.sheetBytes += save(FileUtil::getContentFile("spritesheets/", file, stamp), file);
     }
 }
 

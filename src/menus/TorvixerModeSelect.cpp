@@ -30,7 +30,11 @@ constexpr std::uint8_t kBareOverlayOpacity = 50;
 }  // namespace
 
 bool TorvixerModeSelect::init() {
-    if (!AbstractScene::init()) return true;
+    if (AbstractScene::init()) _init();
+    return true;
+}
+
+void TorvixerModeSelect::_init() {
     addBackground();
     useZippedMenu("mode_select.zip");
     addDevTools();
@@ -40,7 +44,6 @@ bool TorvixerModeSelect::init() {
     addMessageShadow();
     addCompetitionBanner();
     if (!CompetitionInfo::isCompetitionRunning()) hideRaceForPrizes();
-    return true;
 }
 
 void TorvixerModeSelect::addMessageShadow() {

@@ -18,6 +18,7 @@ protected:
     void keyAdvancePressed() override { goToGlobarra(); }
 
 private:
+    void _init();
     void addMessageShadow();
     void addCompetitionBanner();
     /// Null when the language pack brought no such picture.

@@ -2,6 +2,7 @@
 
 #include "core/state/LevelUtil.h"
 #include "core/ui/AbstractScene.h"
+#include "devtools/DownloadTestBed.h"
 #include "drive/Elements.h"
 #include "drive/RecordingShell.h"
 #include "engine/io/Files.h"
@@ -76,6 +77,17 @@ TEST_F(TestBeds, ArtworkNamedOutsideTheFolderIsNotFetched) {
 
     EXPECT_THAT(requestsOf("tap sync_graphics\ntap uk1\nawait back 4"),
                 ElementsAre(HasSubstr("dataz/"), HasSubstr(".plist"), HasSubstr(".png")));
+}
+
+TEST_F(TestBeds, LooseTilesAreFetchedAColumnAtATime) {
+    server->answerWith("tile");
+    LevelUtil::IMAGE_TYPE = "jpg";
+    const auto bed = make<DownloadTestBed>();
+
+    for (int tile = 0; tile < 13; ++tile) bed->downloadAndSave();
+
+    EXPECT_THAT(server->takeTargets().back(), testing::EndsWith("art/TrackUK1/TrackUK1_r0_c1.jpg"));
+    EXPECT_EQ(readWritableFile("TrackUK1_r11_c0.jpg"), "tile");
 }
 
 TEST_F(TestBeds, ThePreviewShowsOnlyAFreshLayout) {

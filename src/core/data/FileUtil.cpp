@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "core/data/Http.h"
-#include "core/data/NumberUtil.h"
 #include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
 #include "engine/draw/TextureCache.h"
@@ -42,9 +41,9 @@ std::optional<Bytes> FileUtil::getFileDataFromURL(const std::string& url) {
     return std::move(reply->body);
 }
 
-std::optional<Bytes> FileUtil::getContentFile(const std::string& folder, const std::string& file) {
-    return getFileDataFromURL(LevelUtil::LOCAL_URL + folder + Http::escape(file) +
-                              "?s=" + NumberUtil::generateTimeString());
+std::optional<Bytes> FileUtil::getContentFile(const std::string& folder, const std::string& file,
+                                              const std::string& stamp) {
+    return getFileDataFromURL(LevelUtil::LOCAL_URL + folder + Http::escape(file) + "?s=" + stamp);
 }
 
 std::size_t FileUtil::getSizeOfFile(const std::string& path) {

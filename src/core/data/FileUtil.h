@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/data/NumberUtil.h"
 #include "engine/io/Bytes.h"
 
 namespace torvixer {
@@ -17,7 +18,8 @@ public:
     /// 400.
     static std::optional<Bytes> getFileDataFromURL(const std::string& url);
     /// The same for a file of the content server, past any cache on the way. `folder` ends in "/".
-    static std::optional<Bytes> getContentFile(const std::string& folder, const std::string& file);
+    static std::optional<Bytes> getContentFile(const std::string& folder, const std::string& file,
+                                               const std::string& stamp = NumberUtil::generateTimeString());
     /// 0 for a missing file.
     static std::size_t getSizeOfFile(const std::string& path);
     /// A failed write leaves the old file.

@@ -103,12 +103,17 @@ void Renderer::drawLine(Point from, Point to, const Transform& toWindow, ColorF 
 }
 
 void Renderer::drawCircle(Point centre, float radius, int segments, const Transform& toWindow, ColorF color) {
-    const auto corner = [&](int index) {
+    const auto corner = [&](int index, float distance) {
         const float angle =
             2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(segments);
-        return centre + Point{std::cos(angle), std::sin(angle)} * radius;
+        return toWindow.apply(centre + Point{std::cos(angle), std::sin(angle)} * distance);
     };
-    for (int i = 0; i < segments; ++i) drawLine(corner(i), corner(i + 1), toWindow, color);
+    // Fading out over a line's width to either side takes as much ink as the plain line.
+    for (const float rim : {radius - kLineWidthPoints, radius + kLineWidthPoints}) {
+        for (int i = 0; i < segments; ++i) {
+            addFading({corner(i, radius), corner(i + 1, radius), corner(i + 1, rim), corner(i, rim)}, color);
+        }
+    }
 }
 
 void Renderer::setFrameAside() {
@@ -156,9 +161,9 @@ bool Renderer::isOutsideWindow(const Corners& corners) const {
     return !(right > 0 && left < window_.width && top > 0 && bottom < window_.height);
 }
 
-void Renderer::add(const TexturePtr& texture, Rect texels, const Corners& corners, ColorF tint) {
+bool Renderer::add(const TexturePtr& texture, Rect texels, const Corners& corners, ColorF tint) {
     const auto color = premultiplied(tint);
-    if (color[3] == 0 || isOutsideWindow(corners)) return;
+    if (color[3] == 0 || isOutsideWindow(corners)) return false;
     if (texture != texture_ || vertices_.size() == 4 * kMaxQuadsPerCall) {
         flush();
         texture_ = texture;
@@ -170,6 +175,13 @@ void Renderer::add(const TexturePtr& texture, Rect texels, const Corners& corner
     vertices_.push_back({corners[1], {right, bottom}, color});
     vertices_.push_back({corners[2], {right, texels.y}, color});
     vertices_.push_back({corners[3], {texels.x, texels.y}, color});
+    return true;
+}
+
+void Renderer::addFading(const Corners& corners, ColorF color) {
+    if (!add(nullptr, {}, corners, color)) return;
+    for (Vertex& vertex : std::span(vertices_).last(2)) vertex.color = {};
+    needsBlending_ = true;
 }
 
 void Renderer::flush() {

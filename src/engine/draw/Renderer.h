@@ -27,6 +27,7 @@ public:
     void fillRect(Rect target, const Transform& toWindow, ColorF color);
     void fillConvex(std::span<const Point> corners, const Transform& toWindow, ColorF color);
     void drawLine(Point from, Point to, const Transform& toWindow, ColorF color);
+    /// An outline with smooth edges.
     void drawCircle(Point centre, float radius, int segments, const Transform& toWindow, ColorF color);
 
     /// Copies what has been drawn so far and clears to black, for a cross-fade.
@@ -54,8 +55,11 @@ private:
 
     static Corners cornersOf(Rect rect, const Transform& toWindow);
     bool isOutsideWindow(const Corners& corners) const;
-    /// `texels` is the part of the texture to show, in shares of its size with y down.
-    void add(const TexturePtr& texture, Rect texels, const Corners& corners, ColorF tint);
+    /// `texels` is the part of the texture to show, in shares of its size with y down. False when nothing of
+    /// the quad would show.
+    bool add(const TexturePtr& texture, Rect texels, const Corners& corners, ColorF tint);
+    /// A plain quad that is transparent at its last two corners.
+    void addFading(const Corners& corners, ColorF color);
     void flush();
 
     Size surface_;

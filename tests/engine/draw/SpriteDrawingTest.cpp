@@ -202,7 +202,9 @@ TEST_P(SpriteDrawing, DrawsLinesCirclesAndPolygons) {
     EXPECT_EQ(surface.colorAt({95, 50}), kBlue);
     EXPECT_EQ(surface.colorAt({145, 50}), kBlue);
     EXPECT_EQ(surface.colorAt({180, 5}), kRed);
-    EXPECT_EQ(surface.colorAt({60, 50}), kGreen);
+    EXPECT_GT(surface.colorAt({60, 50}).g, 180);
+    EXPECT_THAT(surface.colorAt({40, 70}).g, testing::AllOf(testing::Gt(40), testing::Lt(215)))
+        << "the line passes between two rows";
     EXPECT_EQ(surface.colorAt({40, 50}), kBlack);
 }
 
