@@ -47,9 +47,10 @@ TEST_P(WorldTour, ALocationDownloadsFromTheTrackSelectAndARaceStartsThere) {
                                 until TorvixerEngine 30
                                 check CURRENT_TRACK {0}3
                                 key down up
-                                step 300)",
+                                step 400)",
                              location));
 
+    // The player starts last, about 300 steps after the lights come on.
     for (const KartSprite* kart : TorvixerEngine::INSTANCE->karts()) EXPECT_GT(kart->speed(), 0);
 }
 
