@@ -150,7 +150,8 @@ TEST_F(Garage, EachClassKeepsItsOwnUpgradeAndColour) {
 }
 
 TEST_F(Garage, AnUpgradeThatIsNotOwnedFallsBackToTheStandardKart) {
-    journey.play("set KART_UPGRADE 3\nopen TorvixerKartSelect\nuntil TorvixerKartSelect 0\ncheck KART_UPGRADE 0");
+    journey.play(
+        "set KART_UPGRADE 3\nopen TorvixerKartSelect\nuntil TorvixerKartSelect 0\ncheck KART_UPGRADE 0");
 
     give("kart1_2");
     preferences->setKartUpgrade(2, 2);

@@ -101,13 +101,16 @@ TEST_F(SettingsScreen, ReportsOnlyWhatDiffersOnLeaving) {
     choose({"manualA_btn"});
     choose({"autoSteer_btn", "racingLineOn_btn"});
     const std::string page = "/main_menu/settings/set_";
-    EXPECT_THAT(takeViews(), ElementsAre(page + "full_manual", page + "driving_line_off", page + "auto_throttle",
-                                         page + "auto_steer", page + "driving_line_on"));
+    EXPECT_THAT(takeViews(),
+                ElementsAre(page + "full_manual", page + "driving_line_off", page + "auto_throttle",
+                            page + "auto_steer", page + "driving_line_on"));
 }
 
 TEST_F(SettingsScreen, TheHelpPagesKeepTheSpeakerMuted) {
     const auto speaker = [] {
-        return dynamic_cast<ImageItem&>(*element("sound_btn").node).picture(ImageItem::Look::Normal)->texture();
+        return dynamic_cast<ImageItem&>(*element("sound_btn").node)
+            .picture(ImageItem::Look::Normal)
+            ->texture();
     };
     choose({"autoSteer_btn"});
     journey.play("tap help_btn");

@@ -6,8 +6,8 @@
 #include "content/hud/HudJobs.h"
 #include "content/karts/KartJobs.h"
 #include "content/kit/Fonts.h"
-#include "content/sound/SoundJobs.h"
 #include "content/menus/MenuJobs.h"
+#include "content/sound/SoundJobs.h"
 #include "content/tracks/LocationJobs.h"
 
 using namespace torvixer::content;

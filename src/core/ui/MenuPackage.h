@@ -8,9 +8,9 @@
 
 namespace torvixer {
 
-/// What is left of a menu package once its pictures are in the texture cache. A picture's key is its file name
-/// without folders and without "-hd". The first picture of a key wins, across all packages, and at content
-/// scale 2 that is the "-hd" twin where there is one.
+/// What is left of a menu package once its pictures are in the texture cache. A picture's key is its file
+/// name without folders and without "-hd". The first picture of a key wins, across all packages, and at
+/// content scale 2 that is the "-hd" twin where there is one.
 struct MenuPackage {
     /// The first entry with "plist" in its name.
     PropertyList layout;

@@ -30,9 +30,9 @@ TEST(JSON, WritesWhatItReadInCompactForm) {
 
 TEST(JSON, RefusesMalformedDocuments) {
     for (const char* text :
-         {"",   " \n",  "01",   "[01]",   "-",       "1.",       ".5",          "1e",     "1e+-2", "tru",
-          "[",  "[1,]", "[1 2]", "{",     "{\"a\"}", "{\"a\":}", "{\"a\":1,}",  "\"open", "\"\\",  "\"\\q\"",
-          "1 1", "\"\\u12\"", "\"\\u12",  "\"line\nbreak\""}) {
+         {"",           " \n",    "01",   "[01]",    "-",     "1.",        ".5",      "1e",
+          "1e+-2",      "tru",    "[",    "[1,]",    "[1 2]", "{",         "{\"a\"}", "{\"a\":}",
+          "{\"a\":1,}", "\"open", "\"\\", "\"\\q\"", "1 1",   "\"\\u12\"", "\"\\u12", "\"line\nbreak\""}) {
         EXPECT_EQ(JSONText::Parse(text), nullptr) << text;
     }
 }
@@ -48,8 +48,8 @@ TEST(JSON, TypedReadsFallBackAndSaturate) {
     JSONObject object = JSONText::Parse(R"({"down":-3.9,"text":"7abc","yes":true,"huge":1e30,
         "hugeText":"-99999999999999999999","list":[300007,"x",[],{},null],"inner":{"a":1}})")
                             ->AsObject();
-    const std::pair<const wchar_t*, int> numbers[] = {{L"down", -3},      {L"text", 7},           {L"yes", 0},
-                                                      {L"huge", INT_MAX}, {L"hugeText", INT_MIN}, {L"none", 0}};
+    const std::pair<const wchar_t*, int> numbers[] = {
+        {L"down", -3}, {L"text", 7}, {L"yes", 0}, {L"huge", INT_MAX}, {L"hugeText", INT_MIN}, {L"none", 0}};
     for (const auto& [key, expected] : numbers) EXPECT_EQ(JSONUtil::intValueForKey(key, object), expected);
     EXPECT_EQ(JSONUtil::stringValueForKey(L"down", object), "");
     EXPECT_FALSE(JSONUtil::boolValueForKey(L"text", object));

@@ -20,7 +20,8 @@ TEST(NumberUtil, FormatsTimesAndDifferences) {
 
 TEST(NumberUtil, MakesDistinctVersion4Ids) {
     const std::string id = NumberUtil::generateUUID();
-    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(id,
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(id, NumberUtil::generateUUID());
 }
 

@@ -31,7 +31,8 @@ TEST_P(BundleUpgrade, RenewsCopiesOfAnOlderDataVersionOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, BundleUpgrade,
-                         testing::Values(Upgrade{"", "3", "packaged"}, Upgrade{"-2000000000", "3", "packaged"},
+                         testing::Values(Upgrade{"", "3", "packaged"},
+                                         Upgrade{"-2000000000", "3", "packaged"},
                                          Upgrade{"2", "3", "packaged"}, Upgrade{"3", "3", "old"},
                                          Upgrade{"7", "7", "old"}));
 

@@ -50,7 +50,8 @@ inline std::string makePackage(const std::vector<LayoutElement>& elements, ZipEn
     std::string objects;
     for (const LayoutElement& element : elements) {
         objects += "<dict>";
-        for (const auto& [key, value] : element) objects += fmt::format("<key>{}</key><string>{}</string>", key, value);
+        for (const auto& [key, value] : element)
+            objects += fmt::format("<key>{}</key><string>{}</string>", key, value);
         objects += "</dict>";
     }
     more.insert(more.end(), {{"menu/red.png", makePng(40, 40, kRed)},

@@ -107,8 +107,10 @@ TEST_F(MenuScene, BuildsWhatItCanOfADamagedPackage) {
         EXPECT_TRUE(screen->children().back()->children().empty()) << name;
     }
 
-    load({with(spriteAt("lost", {0, 0}, "broken.png"), {{"frames", "1,2|3,4"}}), {{"name", "untyped"}},
-          placed("button", "blank", {0, 0}), spriteAt("sound", {100, 100})},
+    load({with(spriteAt("lost", {0, 0}, "broken.png"), {{"frames", "1,2|3,4"}}),
+          {{"name", "untyped"}},
+          placed("button", "blank", {0, 0}),
+          spriteAt("sound", {100, 100})},
          {{"broken.png", "not a picture"}});
     runFrames(3);
     EXPECT_EQ(screen->getChildByName("lost"), nullptr);
@@ -164,7 +166,8 @@ TEST_F(MenuScene, PlaysOneKeyframeAFrameAndReportsTheEndOnce) {
 
 TEST_F(MenuScene, PlaysNothingWithoutASecondKeyframe) {
     openWindow();
-    load({with(spriteAt("still", {0, 0}), {{"frames", "1,2"}}), with(spriteAt("x", {0, 0}), {{"frames", "1|2"}})});
+    load({with(spriteAt("still", {0, 0}), {{"frames", "1,2"}}),
+          with(spriteAt("x", {0, 0}), {{"frames", "1|2"}})});
     runFrames(5);
     EXPECT_EQ(screen->getItemInfoByName("still")->frameCount(), 1);
     EXPECT_EQ(screen->getItemInfoByName("x"), nullptr);

@@ -59,7 +59,8 @@ std::vector<Pose> poseOfEveryFrame(const Element& element) {
     for (const Source& source : element["poses"].items()) {
         const Pose to = nextPose(from, source, delay);
         for (int frame = from.frame + 1; frame <= to.frame; ++frame) {
-            const float t = static_cast<float>(frame - from.frame) / static_cast<float>(to.frame - from.frame);
+            const float t =
+                static_cast<float>(frame - from.frame) / static_cast<float>(to.frame - from.frame);
             frames.push_back(from.frame == 0 ? to : between(from, to, eased(source["ease"], t)));
         }
         from = to;

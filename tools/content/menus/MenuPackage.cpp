@@ -20,13 +20,16 @@ constexpr float kCapitalsAboveLineCentre = 28.f / 2048;
 constexpr float kLineSlack = 2;
 constexpr float kCaptionPadding = 8;
 
-constexpr std::pair<std::string_view, Point> kAnchors[] = {
-    {"center", {0.5f, 0.5f}}, {"left", {0, 0.5f}},  {"right", {1, 0.5f}},
-    {"top", {0.5f, 1}},       {"bottom", {0.5f, 0}}};
+constexpr std::pair<std::string_view, Point> kAnchors[] = {{"center", {0.5f, 0.5f}},
+                                                           {"left", {0, 0.5f}},
+                                                           {"right", {1, 0.5f}},
+                                                           {"top", {0.5f, 1}},
+                                                           {"bottom", {0.5f, 0}}};
 
 Point anchorNamed(const Source& name, std::string_view fallback) {
     if (name.isList()) return name.point();
-    const auto found = std::ranges::find(kAnchors, name.text(fallback), [](const auto& row) { return row.first; });
+    const auto found =
+        std::ranges::find(kAnchors, name.text(fallback), [](const auto& row) { return row.first; });
     if (found == std::end(kAnchors)) name.fail(R"(expected "center", "left", "right", "top" or "bottom")");
     return found->second;
 }
@@ -44,7 +47,8 @@ Color bytesOf(ColorF color) {
     return {byte(color.r), byte(color.g), byte(color.b)};
 }
 
-/// A label sits at the top of its box, so the box is made to fit the lines, with their capitals around `middle`.
+/// A label sits at the top of its box, so the box is made to fit the lines, with their capitals around
+/// `middle`.
 Plist withTextBox(Plist object, const Element& element, float left, float width, float middle) {
     const float fontSize = element.number("font_size", 0);
     const float lines = element.number("lines", 1);
@@ -113,7 +117,8 @@ void MenuPackage::addCaption(const Element& button, Size size) {
     const Point anchor = anchorNamed(button["anchor"], "center");
     const Point corner = button.position() - Point{anchor.x * size.width, anchor.y * size.height};
     const float inset = std::max(iconZoneOf(button, size), kCaptionPadding);
-    const float middle = corner.y + size.height / 2 + button.number("lift", 0) + button.number("caption_y", 0);
+    const float middle =
+        corner.y + size.height / 2 + button.number("lift", 0) + button.number("caption_y", 0);
     Plist caption = newObject("text", button, button.text("caption"));
     caption.set("fontAlign", "center").set("color", bytesOf(inkOf(button)));
     waitingCaptions.push_back(
@@ -157,7 +162,8 @@ Plist MenuPackage::newObject(const char* type, const Element& element, const std
     return Plist::dict().set("type", type).set("name", name);
 }
 
-Plist MenuPackage::placedObject(const char* type, const Element& element, const Picture& picture, Size scale) {
+Plist MenuPackage::placedObject(const char* type, const Element& element, const Picture& picture,
+                                Size scale) {
     const bool moves = element.has("poses");
     // The game finds the target of a track by its name.
     const std::string name = element.text(type, moves ? fmt::format("moving{}", objects.size()) : "");

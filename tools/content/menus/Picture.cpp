@@ -152,7 +152,8 @@ void Picture::addKart(Job& job, const Element& element, Point centre) {
     pose.heading = element.number("heading", pose.heading);
     pose.elevation = element.number("elevation", pose.elevation);
     if (pose.type < 1 || pose.type > std::ssize(KART_CLASSES)) element["kart"].fail("no such class");
-    if (pose.variant < 1 || pose.variant > std::ssize(KART_LIVERIES)) element["livery"].fail("no such livery");
+    if (pose.variant < 1 || pose.variant > std::ssize(KART_LIVERIES))
+        element["livery"].fail("no such livery");
 
     const int width = static_cast<int>(kartSizeOf(element).width) * kKartPixelsPerUnit;
     const std::string recipe =
@@ -169,7 +170,8 @@ void Picture::addKart(Job& job, const Element& element, Point centre) {
 void Picture::addIcon(const Element& element, State state, Point centre) {
     const float side = std::round(face.height * kIconShareOfHeight);
     const Size size = element.has("drawing") ? element.size("icon_size", {side, side}) : face;
-    if (const float zone = iconZoneOf(element, face); zone > 0) centre.x = zone - (size.width + face.width) / 2 - 2;
+    if (const float zone = iconZoneOf(element, face); zone > 0)
+        centre.x = zone - (size.width + face.width) / 2 - 2;
     const char* key = state == State::Down && element.has("down_icon") ? "down_icon" : "icon";
     addDrawing(element, "icon-" + element.text(key), size, inkOf(element), centre);
 }
@@ -183,7 +185,8 @@ void Picture::addPicture(Job& job, const Element& element) {
         if (isFlipped) cairo_scale(canvas.cr(), -1, 1);
         picture.paint(canvas);
     };
-    layers.push_back({fmt::format("{} {} {}", picture.name(), rotation, isFlipped), paint, element.position()});
+    layers.push_back(
+        {fmt::format("{} {} {}", picture.name(), rotation, isFlipped), paint, element.position()});
     element.rejectUnreadKeys();
 }
 

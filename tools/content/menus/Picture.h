@@ -28,9 +28,9 @@ public:
 
 private:
     struct Layer {
-        std::string recipe;  ///< Everything that `paint` depends on.
+        std::string recipe;                  ///< Everything that `paint` depends on.
         std::function<void(Canvas&)> paint;  ///< Around the origin.
-        Point centre;  ///< From the picture's centre, y up.
+        Point centre;                        ///< From the picture's centre, y up.
     };
 
     void addDrawing(const Element& element, const std::string& id, Size size, ColorF color, Point centre);
