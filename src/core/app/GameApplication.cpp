@@ -27,8 +27,9 @@ void startSound() {
     Audio::resume();
     TXAudioManager* audio = TXAudioManager::sharedManager();
     audio->enable();
-    audio->setMute(TXUserData::sharedUserData()->getMute());
+    // The menu music starts even when muted, so that unmuting has something to make heard.
     audio->playBackgroundMusic("MENU.mp3");
+    audio->setMute(TXUserData::sharedUserData()->getMute());
 }
 
 void startServices() {
