@@ -19,6 +19,14 @@ float cached(float& value, Compute compute) {
 
 }  // namespace
 
+TrackNodeSharedData::~TrackNodeSharedData() {
+    fmt::print("TrackNodeSharedData::TrackNodeSharedData() destroy\n");
+}
+
+TrackNode::~TrackNode() {
+    fmt::print("TrackNode::~TrackNode() destroy\n");
+}
+
 TrackNode* TrackNode::first() {
     if (!_cache.first) _cache.first = this;
     while (_cache.first->_previous) _cache.first = _cache.first->_previous;

@@ -13,12 +13,20 @@ constexpr float kNotComputed = std::numeric_limits<float>::quiet_NaN();
 /// The totals of a line, shared by all its nodes.
 class TrackNodeSharedData {
 public:
+    TrackNodeSharedData() = default;
+    TrackNodeSharedData(const TrackNodeSharedData&) = delete;
+    TrackNodeSharedData& operator=(const TrackNodeSharedData&) = delete;
+    ~TrackNodeSharedData();
+
     int id() const { return 1; }
     float totalDistance() const { return _totalDistance; }
     int totalNodes() const { return _totalNodes; }
     void setTotalDistance(float distance) { _totalDistance = distance; }
     void setTotalNodes(int count) { _totalNodes = count; }
-    void invalidate() { *this = {}; }
+    void invalidate() {
+        _totalDistance = kNotComputed;
+        _totalNodes = -1;
+    }
 
 private:
     float _totalDistance = kNotComputed;
@@ -33,6 +41,7 @@ public:
     TrackNode(float x, float y) : _position{x, y} {}
     TrackNode(const TrackNode&) = delete;
     TrackNode& operator=(const TrackNode&) = delete;
+    ~TrackNode();
 
     float x() const { return _position.x; }
     float y() const { return _position.y; }
