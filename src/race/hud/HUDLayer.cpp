@@ -155,7 +155,8 @@ void HUDLayer::addMap(const std::shared_ptr<Sprite>& map) {
 
 void HUDLayer::update(float dt, int lapTime, int position, int lapCount, int lap, float speed) {
     const auto reading = static_cast<int>(std::lround(speedometerReading(speed)));
-    if (store(_shown.lap, std::min(lap, lapCount)))
+    const bool lapChanged = store(_shown.lap, std::min(lap, lapCount));
+    if (store(_shown.lapCount, lapCount) || lapChanged)
         _lapLabel->setText(fmt::format("{}/{}", _shown.lap, lapCount));
     if (store(_shown.position, position)) _positionLabel->setText(std::to_string(position));
     if (store(_shown.speed, reading)) _speedLabel->setText(std::to_string(reading));

@@ -66,6 +66,7 @@ private:
     /// What the labels show, so that they are written only when it changes.
     struct Shown {
         int lap = 0;
+        int lapCount = 0;
         int position = 0;
         int speed = -1;
         int lapTime = 0;
