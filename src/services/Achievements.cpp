@@ -56,7 +56,9 @@ const std::array<std::string, 128> Achievements::ACHIEVEMENTS = [] {
 }();
 
 int Achievements::getTotalAchievements() {
-    return static_cast<int>(std::size(kTable));
+    // The list ends at its first empty slot.
+    const auto end = std::ranges::find_if(ACHIEVEMENTS, &std::string::empty);
+    return static_cast<int>(end - ACHIEVEMENTS.begin());
 }
 
 std::string Achievements::shortNameOf(std::string_view id) {
