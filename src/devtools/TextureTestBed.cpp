@@ -41,8 +41,8 @@ bool TextureTestBed::init() {
 
 void TextureTestBed::touchesMoved(Touches touches) {
     const Point movement = touches.front().position - lastPoint;
+    if (lastPoint != Point{}) moveWindowBy({-movement.x, movement.y});
     lastPoint = touches.front().position;
-    moveWindowBy({-movement.x, movement.y});
 }
 
 void TextureTestBed::moveWindowBy(Point distance) {

@@ -13,6 +13,7 @@ public:
     void update(float dt) override;
     void touchesBegan(Touches touches) override { lastPoint = touches.front().position; }
     void touchesMoved(Touches touches) override;
+    void touchesEnded(Touches touches) override { lastPoint = touches.front().position; }
 
 private:
     void moveWindowBy(Point distance);
@@ -21,6 +22,7 @@ private:
     Image picture;
     /// The window's top-left corner, in pixels of the picture with y down.
     Point offset;
+    /// (0, 0) until a touch has begun; a drag from there does not move the window.
     Point lastPoint;
     /// Null until the first frame.
     TexturePtr texture;
