@@ -14,7 +14,8 @@ SpinningKart* SpinningKart::renew(SpinningKart* previous, Node& screen, Point po
     kart->setPosition(position);
     kart->setScale(scale);
     if (previous) {
-        kart->setRotation(previous->getRotation());
+        // One at exactly 0 never had a look to turn, so the new one keeps its own starting angle.
+        if (previous->getRotation() != 0) kart->setRotation(previous->getRotation());
         previous->removeFromParent();
     }
     return kart;

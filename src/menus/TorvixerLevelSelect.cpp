@@ -9,6 +9,7 @@ namespace torvixer {
 namespace {
 
 constexpr const char* kFont = "HelveticaNeue";
+constexpr float kPackageFontSize = 20;
 constexpr float kFontSize = 40;
 
 constexpr float kFirstColumnX = 128;
@@ -29,6 +30,7 @@ Point placeOfTrack(std::size_t index) {
 bool TorvixerLevelSelect::init() {
     if (!AbstractScene::init()) return true;
     addBackground();
+    TextItem::setDefaultFont(kFont, kPackageFontSize);
     useZippedMenu("level_select.zip");
     addDevTools();
     addTrackList();

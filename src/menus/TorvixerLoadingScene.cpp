@@ -47,9 +47,10 @@ bool TorvixerLoadingScene::init() {
     LevelUtil::DID_FINISH_RACE = false;
     setTakesTouches(true);
     addBackgroundImage(false);
-    addDeveloperView();
+    addFadePicture();
     useZippedMenu("loadingScreen.zip");
     addTexts();
+    addDeveloperView();
     setVisible({"race_btn", "race_txt"}, false);
     for (const char* name : kSpinners) {
         if (Sprite* spinner = getSpriteByName(name)) spinner->setOpacity(0);
@@ -70,12 +71,15 @@ void TorvixerLoadingScene::addTexts() {
     translate("menu.loadingScreen.", {"title_txt", "race_txt"});
 }
 
-void TorvixerLoadingScene::addDeveloperView() {
+void TorvixerLoadingScene::addFadePicture() {
     fadePicture = addFullPicture(LevelUtil::CURRENT_LOCATION + "_small.jpg");
     if (fadePicture) {
         fadePicture->setOpacity(0);
         fadePicture->setVisible(false);
     }
+}
+
+void TorvixerLoadingScene::addDeveloperView() {
     tileLayer = addNew<Layer>();
     tileLayer->setVisible(false);
     statusLabel = addNew<Label>("", "Thonburi", 16);

@@ -25,6 +25,7 @@ private:
     static constexpr int kRestSteps = 120;
 
     void addTexts();
+    void addFadePicture();
     void addDeveloperView();
     void addAdBanner();
     void addAdFrame(const std::string& picture);
