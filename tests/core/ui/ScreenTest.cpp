@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "MenuFixture.h"
+#include "core/data/JSONText.h"
+#include "core/data/JSONUtil.h"
 #include "core/state/LevelUtil.h"
 #include "core/state/TXAudioManager.h"
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
 #include "core/ui/TXTextField.h"
 #include "drive/RecordingShell.h"
+#include "drive/Screens.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXUserManager.h"
 
@@ -124,6 +127,56 @@ TEST_F(Screen, WaitsForALoginUntilItArrives) {
     EXPECT_EQ(textOf("name_txt"), "ADA");
     EXPECT_EQ(textOf("braces_txt"), fmt::format("0/{} won", TXUserManager::getTotalRaces(0)));
     EXPECT_FALSE(screen->getButtonByName("facebookLogin_btn")->isVisible());
+}
+
+TEST_F(Screen, CommonButtonsOpenTheirScreensAndSaveTheRecordWhateverTheName) {
+    struct Row {
+        const char* button;
+        /// Empty: the screen stays on top.
+        std::string opens;
+        std::vector<ShellCall> calls;
+    };
+    const Row rows[] = {
+        {"bgameCenter_btn", "", {}},
+        {"bleaderboard_btn", "TorvixerLeaderboardPoints", {}},
+        {"bachievements_btn",
+         "TorvixerAchievements",
+         {{"trackEvent", "/main_menu/achievements", "Achievements"}}},
+        {"enterCode_btn", "TorvixerCodeWallet", {{"trackEvent", "/main_menu/enter_code", "Enter Code"}}},
+        {"settings_btn", "TorvixerSettings", {}},
+        {"help_btn", "TorvixerHowToPlay", {}},
+        {"dev_tools", "DevToolsMenu", {}},
+        {"facebookLogin_btn", "", {{"login"}}},
+        {"unknown_btn", "", {}},
+    };
+    showBackground();
+    const std::string ownScreen = runningScreen();
+    for (const Row& row : rows) {
+        takeShellCalls();
+        TXUserManager::sharedManager()->addCredits(1);
+        const auto item = make<ImageItem>("green.png", "blue.png");
+        item->setName(row.button);
+        screen->onMenuItemPressed(*item);
+        const JSONValuePtr saved = JSONText::Parse(readWritableFile("_user.json"));
+        ASSERT_NE(saved, nullptr) << row.button;
+        EXPECT_EQ(JSONUtil::intValueForKey(L"credits", saved->AsObject()),
+                  TXUserManager::sharedManager()->getCredits())
+            << row.button;
+
+        runFrames(5);
+        std::vector<ShellCall> calls = takeShellCalls();
+        if (row.opens.empty()) {
+            EXPECT_EQ(runningScreen(), ownScreen) << row.button;
+        } else {
+            EXPECT_EQ(runningScreen(), row.opens) << row.button;
+            // What the new screen reports of itself comes after.
+            calls.resize(std::min(calls.size(), row.calls.size()));
+        }
+        EXPECT_EQ(calls, row.calls) << row.button;
+        while (Director::shared().depth() > 1) Director::shared().pop();
+        runFrames(400);
+        EXPECT_FALSE(screen->isWaiting()) << row.button;
+    }
 }
 
 TEST_F(Screen, GivesUpOnALoginAfterFiveSeconds) {
