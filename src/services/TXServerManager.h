@@ -22,32 +22,33 @@ public:
     static TXServerManager* sharedManager();
 
     /// Starts a sync on a worker, unless one is running.
-    void syncUser(bool /*ignored*/);
+    virtual void syncUser(bool /*ignored*/);
     /// Sends the record's unsent changes and settles those that the service confirms, in memory only.
-    void _doSyncUser(bool withoutAchievements);
+    virtual void _doSyncUser(bool withoutAchievements);
     static std::string createUUID();
 
     /// Looks the player up unless the record already has a user id.
-    void attemptFirstLogin();
-    void getUserWithFacebook();
-    void logout();
+    virtual void attemptFirstLogin();
+    virtual void getUserWithFacebook();
+    virtual void logout();
 
     /// `view` is "overall", "top" or "you"; `scope` is "facebook", "all" or a country id. Empty on failure.
-    JSONObject getPointsLeaderboard(const std::string& view, const std::string& scope, bool week);
+    virtual JSONObject getPointsLeaderboard(const std::string& view, const std::string& scope, bool week);
     /// `board` is a race name. Empty on failure.
-    JSONObject getBestLapLeaderboard(const std::string& board, bool week, bool overall);
+    virtual JSONObject getBestLapLeaderboard(const std::string& board, bool week, bool overall);
     /// A fixed query for the developer test bed; only the outcome is kept.
-    void getLeaderboard();
+    virtual void getLeaderboard();
 
-    bool cancodeIsValid(const std::string& code);
+    virtual bool cancodeIsValid(const std::string& code);
     /// `time` is the best lap in hundredths of a second.
-    void submitForm(const std::string& firstName, const std::string& lastName,
-                    const std::string& emailAddress, const std::string& address1, const std::string& address2,
-                    const std::string& day, const std::string& month, const std::string& year,
-                    const std::string& postCode, const std::string& code, int time, bool optIn);
+    virtual void submitForm(const std::string& firstName, const std::string& lastName,
+                            const std::string& emailAddress, const std::string& address1,
+                            const std::string& address2, const std::string& day, const std::string& month,
+                            const std::string& year, const std::string& postCode, const std::string& code,
+                            int time, bool optIn);
 
     /// Installs the service's language pack when it sends a usable one. Leaves the outcome alone.
-    void updateLanguage();
+    virtual void updateLanguage();
 
 private:
     void syncThreadMain();
