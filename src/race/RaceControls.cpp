@@ -53,7 +53,7 @@ void TorvixerEngine::updatePlayer(float dt) {
     _player->setOffset(std::clamp(kOffsetPerTilt * _tilt, -kMaxOffset, kMaxOffset));
     if (_player->ai() == 0) {
         steerPlayer();
-        workPlayersPedals();
+        if (!_player->stopped()) workPlayersPedals();
     }
     if (LevelUtil::BUTTON_START_DOWN) LevelUtil::GAME_SHOULD = GAME_SHOULD_PAUSE;
     if (LevelUtil::VIEW_ONLY) zoomView();

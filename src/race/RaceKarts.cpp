@@ -1,6 +1,7 @@
 // Puts the karts on the grid and ranks them.
 
 #include <box2d/b2_world.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>
@@ -33,8 +34,15 @@ float levelOfDriver(int fromTheBack, int drivers) {
 
 }  // namespace
 
+/// A slot beyond the grid leaves the kart at `fallback`.
+Point TorvixerEngine::startPoint(int slot, Point fallback) const {
+    if (slot >= 0 && slot < kStartSlots) return _startPositions[slot];
+    fmt::print("NO VALID START POSITION FOUND\n");
+    return fallback;
+}
+
 /// The kart takes the colour that AbstractKartSprite::VARIANT names, and steers along `line`.
-KartWorldObject* TorvixerEngine::createKart(int slot, int wait, TrackLine& line) {
+KartWorldObject* TorvixerEngine::createKart(Point start, int wait, TrackLine& line) {
     KartWorldObject* const object = own(std::make_unique<KartWorldObject>());
     addWorldObject(object);
     _karts.add(object);
@@ -46,7 +54,7 @@ KartWorldObject* TorvixerEngine::createKart(int slot, int wait, TrackLine& line)
     kart->applySetup(_kartDefinition.get());
     kart->setTargetNode(line.first(), true);
     kart->setPositionNode(_nodes.first());
-    kart->setPosition(_startPositions[slot]);
+    kart->setPosition(start);
     kart->setMaxLaps(_rules.laps);
 
     b2Body* const body = createB2PlayerBody(world(), kart->position());
@@ -61,7 +69,7 @@ void TorvixerEngine::createPlayer(int slot) {
     if (GAME_MODE != GAME_MODE_CHALLENGE) {
         AbstractKartSprite::VARIANT = TXUserData::sharedUserData()->getKartVariant(AbstractKartSprite::TYPE);
     }
-    _playerObject = createKart(slot, waitForSlot(slot + 1), _nodes);
+    _playerObject = createKart(startPoint(slot, {}), waitForSlot(slot + 1), _nodes);
     _playerObject->setShouldOptimise(false);
 
     _player = _playerObject->kart;
@@ -87,10 +95,12 @@ void TorvixerEngine::removePlayer() {
 }
 
 void TorvixerEngine::createAI(int count) {
+    Point start;
     for (int fromTheBack = 0; fromTheBack < count; ++fromTheBack) {
         const int slot = count - 1 - fromTheBack;
+        start = startPoint(slot, start);
         AbstractKartSprite::nextNonSpecialVariant();
-        KartWorldObject* const object = createKart(slot, waitForSlot(slot), _nodes2);
+        KartWorldObject* const object = createKart(start, waitForSlot(slot), _nodes2);
         if (GAME_MODE == GAME_MODE_VERSUS) {
             object->kart->setAI(kVersusSkill);
         } else {

@@ -12,6 +12,8 @@ namespace {
 constexpr float kZoomAtRest = 1.1f;
 /// From a third of top speed on.
 constexpr float kZoomAtSpeed = 0.68f;
+/// kZoomAtRest - kZoomAtSpeed, written out so that no rounding creeps in.
+constexpr float kZoomOutWithSpeed = 0.42f;
 constexpr float kZoomEasing = 0.125f;
 constexpr float kLookAhead = 30;  // points
 constexpr float kLagSteps = 18;
@@ -55,8 +57,7 @@ void TorvixerCameraController::updateImmediately(bool immediate) {
 void TorvixerCameraController::updateZoom(Node& zoomNode, bool immediate) {
     const KartSprite* const kart = asRacingKart(_target);
     const float pace = kart ? std::min(3 * kart->speed() / kart->topSpeed(), 1.f) : 1;
-    const float zoom =
-        pushAndAverage(_zoomHistory, (kZoomAtRest - (kZoomAtRest - kZoomAtSpeed) * pace) * _baseZoom);
+    const float zoom = pushAndAverage(_zoomHistory, (kZoomAtRest - kZoomOutWithSpeed * pace) * _baseZoom);
     zoomNode.setScale(immediate ? zoom : zoomNode.scale() + (zoom - zoomNode.scale()) * kZoomEasing);
 }
 

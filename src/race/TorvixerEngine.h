@@ -124,7 +124,8 @@ private:
     }
 
     // RaceKarts.cpp
-    KartWorldObject* createKart(int slot, int wait, TrackLine& line);
+    Point startPoint(int slot, Point fallback) const;
+    KartWorldObject* createKart(Point start, int wait, TrackLine& line);
     void createPlayer(int slot);
     void removePlayer();
     void createAI(int count);
