@@ -39,13 +39,18 @@ class MenuSceneAtEachScale : public MenuScene, public testing::WithParamInterfac
 TEST_P(MenuSceneAtEachScale, ShowsPicturesAtTheirLayoutSizeAndPrefersTwins) {
     load({spriteAt("twinned", {100, 100}, "twin.png"), spriteAt("plain", {200, 100}),
           with(spriteAt("animated", {0, 0}), {{"frames", "300,100,1,1,0,255"}}),
-          with(spriteAt("wide", {400, 100}), {{"scaleX", "2"}, {"scaleY", "0"}})},
-         {{"twin.png", makePng(40, 40, kRed)}, {"twin-hd.png", makePng(80, 80, kBlue)}});
+          with(spriteAt("wide", {400, 100}), {{"scaleX", "2"}, {"scaleY", "0"}}),
+          spriteAt("brokenTwin", {500, 100}, "cracked.png")},
+         {{"twin.png", makePng(40, 40, kRed)},
+          {"twin-hd.png", makePng(80, 80, kBlue)},
+          {"cracked.png", makePng(40, 40, kRed)},
+          {"cracked-hd.png", "not a picture"}});
     runFrames();
 
     const Image frame = capture();
     const Color twin = GetParam() == 2 ? kBlue : kRed;
-    for (const auto& [right, color] : {std::pair{120.f, twin}, {220.f, kRed}, {320.f, kRed}, {440.f, kRed}}) {
+    for (const auto& [right, color] :
+         {std::pair{120.f, twin}, {220.f, kRed}, {320.f, kRed}, {440.f, kRed}, {520.f, kRed}}) {
         EXPECT_EQ(capturedAt({right - 4, 116}), color) << right;
         EXPECT_EQ(capturedAt({right + 4, 100}), kBlack) << right;
         EXPECT_EQ(capturedAt({right - 4, 124}), kBlack) << right;
