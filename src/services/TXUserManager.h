@@ -99,6 +99,9 @@ public:
     static std::string getAchievementName(const std::string& id);
 
 private:
+    /// The fuzzer of stored records loads one after another into the same process.
+    friend struct RecordFuzzing;
+
     TXUserManager();
 
     void initJSON();
