@@ -57,6 +57,34 @@ TEST_F(WebClient, ALookupNeedsATokenAndYieldsToALogout) {
     EXPECT_EQ(record().getUUID(), "");
 }
 
+TEST_F(WebClient, ALookupTakesOnlyAnIdLongEnoughButAlwaysTheTotal) {
+    const struct {
+        const char* reply;
+        const char* storedId;
+        const char* saved;
+    } cases[] = {
+        {R"({"result":true,"user":{"uuid":"x","notoriety":5}})", "ab", R"({"server_points":5,"uuid":"ab"})"},
+        {R"({"result":true,"user":{"uuid":"cd"}})", "cd", R"({"server_points":0,"uuid":"cd"})"},
+        {R"({"result":true,"user":{}})", "ab", ""},
+        {R"({"result":false,"user":{"uuid":"ef","notoriety":9}})", "ab", ""},
+    };
+    for (const auto& [reply, storedId, saved] : cases) {
+        SCOPED_TRACE(reply);
+        record().setUUID("ab");
+        record().flush();
+        Files::remove(Files::writablePath("_user.json"));
+        server.answerWith(reply);
+
+        // An id of two characters is still no id of the service's.
+        signIn();
+
+        EXPECT_EQ(server.takeRequests().size(), 1u);
+        EXPECT_EQ(record().getUUID(), storedId);
+        EXPECT_EQ(Files::exists(Files::writablePath("_user.json")) ? readWritableFile("_user.json") : "",
+                  saved);
+    }
+}
+
 TEST_F(WebClient, TheOutcomeFollowsTheBodyWhateverTheStatus) {
     const struct {
         std::string body;
@@ -169,6 +197,33 @@ TEST_F(WebClient, AnEntryWhoseReplyWasLostIsNotCountedTwice) {
     EXPECT_EQ(record().getTotalUnusedCodes(), 0);
     EXPECT_EQ(record().getCredits(), 1000);
     EXPECT_EQ(server.query("SELECT * FROM entries").size(), 1u);
+}
+
+TEST_F(WebClient, OnlyTheAlreadyUsedAnswerSpendsTheCodeOfARefusedEntry) {
+    const struct {
+        const char* reply;
+        bool spent;
+    } cases[] = {
+        {R"({"result":false,"error":[300007]})", true},
+        {R"({"result":false,"error":["300007"]})", true},
+        {R"({"result":false,"error":["3000071"]})", false},
+        {R"({"result":false,"error":["1300007"]})", false},
+        {R"({"result":false,"error":["300008","300007"]})", false},
+    };
+    int entry = 0;
+    for (const auto& [reply, spent] : cases) {
+        SCOPED_TRACE(reply);
+        // A code once spent can never be added again, so each entry has its own.
+        const std::string code = fmt::format("KART{}", ++entry);
+        record().addCode(code);
+        server.answerWith(reply);
+
+        enterDraw(code);
+
+        EXPECT_TRUE(TXServerManager::DID_ERROR);
+        EXPECT_EQ(record().getTotalUnusedCodes(), spent ? 0 : 1);
+        record().useCode(code);
+    }
 }
 
 TEST_F(WebClient, ARefreshBringsOnlyANewerPackForTheDevice) {
