@@ -90,6 +90,24 @@ TEST_F(PlayerSync, KeepsWhatIsWonWhileTheRequestIsInFlight) {
     EXPECT_EQ(onServer("SELECT min(hundredths) FROM laps"), "2400");
 }
 
+TEST_F(PlayerSync, AConfirmationWithoutATotalStillSettlesWhatWasSent) {
+    record().setServerPoints(40);
+    record().addPoints(10);
+    record().addStatsForRace(kClubRace, 3, 2500, 9000);
+    for (const char* reply : {R"({"result":true})", R"({"result":true,"user":{}})"}) {
+        SCOPED_TRACE(reply);
+        server.answerWith(reply);
+
+        sync();
+
+        EXPECT_EQ(record().getTotalPoints(), 40);
+        EXPECT_EQ(record().getLocalPoints(), 0);
+        EXPECT_THAT(record().getFirstDirtyRaceStat(0), IsEmpty());
+        record().addPoints(10);
+        record().setDirtyForRace(kClubRace, true);
+    }
+}
+
 TEST_F(PlayerSync, SavesTheReceiptBeforeItIsSent) {
     record().addPoints(100);
     record().flushIfNecessary();
