@@ -94,18 +94,25 @@ void TorvixerEngine::createWorldObjectWithDict(const PropertyList& description) 
     for (const PropertyList& solid : description["solids"].items()) addBody(*object, solid);
 }
 
-/// Only frames of the location's own sheet are shown.
+/// Only frames of the location's own sheet are shown. Artwork from another sheet is still the object's, so a
+/// prop that wears it counts as seen and is never given up to save time.
 void TorvixerEngine::addArtwork(WorldObject& object, const PropertyList& artwork) {
     const std::string frameName = artwork["name"].text() + ".png";
     const SpriteFramePtr frame = FrameCache::shared().find(frameName);
     if (!frame) return fmt::print("cant find {}\n", frameName);
-    if (frame->texture != _levelSheet->texture()) return;
+    std::shared_ptr<ArtworkSprite> sprite = make<ArtworkSprite>(frame);
+    if (!sprite) return;
 
     const float scaleX = DictionaryUtil::floatValueForKey("scaleX", artwork);
-    object.sprite = _levelSheet->addNew<ArtworkSprite>(frame);
-    object.sprite->setPosition(parseRect(artwork["frame"].text()).origin());
-    object.sprite->setRotation(DictionaryUtil::floatValueForKey("rotation", artwork));
-    object.sprite->setScaleX(scaleX == 0 ? 1 : scaleX);
+    sprite->setPosition(parseRect(artwork["frame"].text()).origin());
+    sprite->setRotation(DictionaryUtil::floatValueForKey("rotation", artwork));
+    sprite->setScaleX(scaleX == 0 ? 1 : scaleX);
+    object.sprite = sprite.get();
+    if (frame->texture == _levelSheet->texture()) {
+        _levelSheet->add(sprite);
+    } else {
+        _unshownArtwork.push_back(std::move(sprite));
+    }
 }
 
 void TorvixerEngine::addBody(WorldObject& object, const PropertyList& solid) {

@@ -16,6 +16,7 @@ class b2World;
 namespace torvixer {
 
 class AbstractKartDefinition;
+class ArtworkSprite;
 class Box2DView;
 class DravoFastLayer;
 class GhostKartWorldObject;
@@ -190,6 +191,8 @@ private:
 
     std::unique_ptr<TorvixContactListener> _contactListener;
     std::vector<std::unique_ptr<WorldObject>> _ownedObjects;
+    /// Artwork of level objects that lies on another sheet than the location's, and so is not drawn.
+    std::vector<std::shared_ptr<ArtworkSprite>> _unshownArtwork;
     Registry<WorldObject, 1024> _worldObjects;
     Registry<WorldObject, 512> _updateables;
     Registry<KartWorldObject, 16> _karts;

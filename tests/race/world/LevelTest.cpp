@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/draw/FrameCache.h"
+#include "engine/io/Files.h"
 #include "race/world/ArtworkSprite.h"
 #include "race/world/Box2DUtil.h"
 #include "race/world/LevelFile.h"
@@ -93,6 +95,22 @@ TEST_F(Level, ALoosePropIsPushedAlongWithItsArtwork) {
     const Point pushedTo = Box2DUtil::toPoints(body->GetPosition());
     EXPECT_GT(pushedTo.x, place.x + 20);
     EXPECT_EQ(Box2DUtil::objectOf(body)->sprite->position(), pushedTo + (Point{3, 4}));
+}
+
+TEST_F(Level, ArtworkFromAnotherSheetBelongsToItsObjectButIsNotShown) {
+    writeWritableFile("other.png", makePng(8, 8));
+    writeWritableFile("other.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>pebble.png</key><dict><key>rect</key><string>{{0,0},{8,8}}</string></dict>
+        </dict></dict></plist>)");
+    FrameCache::shared().loadSheet(Files::writablePath("other.plist"));
+    level.objects = {TestLevel::object("dynamic", {circleAt({0, 0})}, "pebble")};
+    level.install();
+
+    const TestRace race(GAME_MODE_PRACTICE);
+
+    const ArtworkSprite* const artwork = Box2DUtil::objectOf(bodiesOf(race).at(0))->sprite;
+    ASSERT_NE(artwork, nullptr);
+    EXPECT_EQ(artwork->parent(), nullptr);
 }
 
 TEST_F(Level, WithoutForegroundObjectsOnlyThoseWithoutArtworkHaveBodies) {
