@@ -74,7 +74,8 @@ void Timeline::advanceTimers(float dt) {
         if (!timer) continue;
         timer->elapsed += dt;
         if (!hasPassed(timer->interval, timer->elapsed)) continue;
-        timer->elapsed = timer->elapsed > timer->interval ? std::fmod(timer->elapsed, timer->interval) : 0;
+        const bool isLate = timer->interval > 0 && timer->elapsed > timer->interval;
+        timer->elapsed = isLate ? std::fmod(timer->elapsed, timer->interval) : 0;
         timer->callback();
     }
     std::erase(timers_, nullptr);

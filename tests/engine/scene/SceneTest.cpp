@@ -135,6 +135,11 @@ TEST_F(Stage, ATimerFiresOnceAFrameIsNotDoubledAndCanStopOrRestartItself) {
     runFrames(5);
     EXPECT_EQ(fired, 102);
     EXPECT_EQ(probe->updates, 3);
+
+    int everyFrame = 0;
+    probe->startTimer("every frame", 0, [&] { ++everyFrame; });
+    runFrames(3);
+    EXPECT_EQ(everyFrame, 3);
 }
 
 TEST_F(Stage, ADelayOutlastsALongFrame) {
