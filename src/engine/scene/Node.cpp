@@ -129,10 +129,6 @@ void Node::startTimer(std::string_view name, float interval, std::function<void(
     timeline().startTimer(name, interval, std::move(callback));
 }
 
-void Node::stopTimer(std::string_view name) {
-    if (timeline_) timeline_->stopTimer(name);
-}
-
 void Node::stopAllTimers() {
     if (timeline_) timeline_->stopTimers();
 }

@@ -98,7 +98,6 @@ public:
     void stopUpdates();
     /// Fires at most once a frame. A timer of the same name is replaced.
     void startTimer(std::string_view name, float interval, std::function<void()> callback);
-    void stopTimer(std::string_view name);
     /// Includes the per-frame update, but not the actions.
     void stopAllTimers();
 
