@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <filesystem>
+#include <list>
+#include <memory>
 
 #include "core/app/NativeEntry.h"
 #include "core/data/Http.h"
@@ -138,11 +141,24 @@ std::vector<std::vector<std::string>> TestServer::query(const char* sql) const {
 }
 
 void TestServer::acceptClients() {
-    std::vector<std::jthread> clients;
+    // A thread for each client. Those that are done are joined as new clients come, so that a long run of
+    // requests does not keep every thread's stack.
+    struct Client {
+        std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+        std::jthread thread;
+    };
+    std::list<Client> clients;
     while (true) {
-        Socket client = front.accept();
-        if (!client.isOpen()) return;
-        clients.emplace_back([this](Socket socket) { serve(socket); }, std::move(client));
+        Socket socket = front.accept();
+        if (!socket.isOpen()) return;
+        std::erase_if(clients, [](const Client& client) { return client.done->load(); });
+        Client& client = clients.emplace_back();
+        client.thread = std::jthread(
+            [this, done = client.done](Socket accepted) {
+                serve(accepted);
+                *done = true;
+            },
+            std::move(socket));
     }
 }
 
