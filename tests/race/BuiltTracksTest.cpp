@@ -6,6 +6,7 @@
 #include <complex>
 #include <map>
 #include <numbers>
+#include <ranges>
 #include <valarray>
 
 #include "core/data/FileUtil.h"
@@ -143,6 +144,71 @@ TEST_P(BuiltTrack, LetsEveryKartFinishWithoutCrawling) {
             LevelUtil::KART_TYPE = kartClass;
             LevelUtil::KART_UPGRADE = upgrade;
             raceToTheFinish();
+        }
+    }
+}
+
+/// A wall of the level, or a prop that karts can knock about, as the engine makes it from the level's solids.
+struct Obstacle {
+    Point from;
+    Point to;  ///< The same as `from` for a prop.
+    float radius = 0;
+
+    float distanceTo(Point point) const {
+        const Point span = to - from;
+        const float lengthSquared = span.x * span.x + span.y * span.y;
+        const Point offset = point - from;
+        const float share =
+            lengthSquared > 0 ? std::clamp((offset.x * span.x + offset.y * span.y) / lengthSquared, 0.f, 1.f)
+                              : 0;
+        return MathUtil::distanceBetweenPoints(point, from + span * share) - radius;
+    }
+};
+
+std::vector<Obstacle> obstaclesOf(const PropertyList& level) {
+    std::vector<Obstacle> obstacles;
+    for (const PropertyList& solid : level["solids"].items()) {
+        const Rect frame = parseRect(solid["frame"].text());
+        const Point half =
+            MathUtil::unitVector(radians(parseFloat(solid["rotation"].text()))) * (frame.width / 2);
+        obstacles.push_back({frame.origin() - half, frame.origin() + half});
+    }
+    for (const PropertyList& object : level["world_objects"].items()) {
+        if (object["type"].text() != "dynamic") continue;
+        for (const PropertyList& solid : object["solids"].items()) {
+            const Rect frame = parseRect(solid["frame"].text());
+            obstacles.push_back({frame.origin(), frame.origin(), frame.width / 2});
+        }
+    }
+    return obstacles;
+}
+
+TEST_P(BuiltTrack, HasLinesThatKeepClearOfWallsAndObstaclesWithEvenlySpacedNodes) {
+    constexpr float kLeastClearance = 60;
+    constexpr float kLeastSpacing = 40;
+    constexpr float kMostSpacing = 60;
+    const auto level = FileUtil::getDictionaryForLevel(GetParam());
+    ASSERT_TRUE(level);
+    const std::vector<Obstacle> obstacles = obstaclesOf(*level);
+    ASSERT_FALSE(obstacles.empty());
+    for (const char* key : {"nodes", "nodes2"}) {
+        std::vector<Point> nodes;
+        for (const std::string_view piece : split((*level)[key].text(), "|")) {
+            const Point point = parsePoint(piece);
+            nodes.push_back({point.x, -point.y});
+        }
+        ASSERT_GT(nodes.size(), 2) << key;
+        Point before = nodes.back();
+        for (const Point node : nodes) {
+            const float spacing = MathUtil::distanceBetweenPoints(before, node);
+            EXPECT_TRUE(spacing >= kLeastSpacing && spacing <= kMostSpacing) << fmt::format(
+                "{}: {:.0f} between the nodes at ({:.0f}, {:.0f}) and ({:.0f}, {:.0f}) of the map", key,
+                spacing, before.x, -before.y, node.x, -node.y);
+            before = node;
+            const auto clearance = [&](const Obstacle& obstacle) { return obstacle.distanceTo(node); };
+            const float room = std::ranges::min(obstacles | std::views::transform(clearance));
+            EXPECT_GE(room, kLeastClearance)
+                << fmt::format("{}: the node at ({:.0f}, {:.0f}) of the map", key, node.x, -node.y);
         }
     }
 }

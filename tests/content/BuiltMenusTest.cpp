@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/state/TrackInfo.h"
+#include "engine/io/Notation.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/ZipReader.h"
+#include "support/TestFiles.h"
+
+namespace torvixer {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// Of the menu packages as built: those of the app, of the developer build and of the server.
+const char* const kPackageFolders[] = {"package", "developer", "server/globarra/mobile/1_0_0/dev"};
+
+struct Package {
+    std::string path;
+    PropertyList layout;
+
+    const std::vector<PropertyList>& objects() const { return layout["objects"].items(); }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> all;
+        for (const PropertyList& object : objects()) all.push_back(object["name"].text());
+        return all;
+    }
+
+    /// The buttons that the game gathers into one menu: those between two objects of another type.
+    std::vector<std::vector<std::string>> runsOfButtons() const {
+        std::vector<std::vector<std::string>> runs(1);
+        for (const PropertyList& object : objects()) {
+            if (object["type"].text() == "button") {
+                runs.back().push_back(object["name"].text());
+            } else if (!runs.back().empty()) {
+                runs.emplace_back();
+            }
+        }
+        if (runs.back().empty()) runs.pop_back();
+        return runs;
+    }
+
+    /// From its position, its anchor and the width of its picture, which holds the margin.
+    std::pair<float, float> leftAndRightOf(const PropertyList& button) const {
+        const Bytes png = ZipReader::readEntry(path, button["up"].text()).value_or(Bytes{});
+        EXPECT_GT(png.size(), 24) << path << ": " << button["up"].text();
+        if (png.size() <= 24) return {};
+        const auto byte = [&](int index) {
+            return static_cast<unsigned>(static_cast<std::uint8_t>(png[index]));
+        };
+        const float width = static_cast<float>(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19)) *
+                            parseFloat(button["scaleX"].text());
+        const float left =
+            parsePoint(button["position"].text()).x - parsePoint(button["anchor"].text()).x * width;
+        return {left, left + width};
+    }
+};
+
+std::optional<Package> packageAt(const std::string& path) {
+    const auto layout = ZipReader::readEntry(path, "layout.plist");
+    if (!layout) return {};
+    return Package{path, PropertyList::parse(asText(*layout)).value()};
+}
+
+Package builtPackage(const std::string& file) {
+    const auto package = packageAt(contentFolder() + "package/" + file);
+    EXPECT_TRUE(package) << file;
+    return package.value_or(Package{});
+}
+
+std::vector<Package> allBuiltPackages() {
+    std::vector<Package> packages;
+    for (const char* folder : kPackageFolders) {
+        for (const auto& file : std::filesystem::directory_iterator(contentFolder() + folder)) {
+            if (file.path().extension() != ".zip") continue;
+            if (auto package = packageAt(file.path().string())) packages.push_back(std::move(*package));
+        }
+    }
+    return packages;
+}
+
+bool isFlag(const std::string& name) {
+    return name.starts_with("flag");
+}
+
+TEST(BuiltMenus, KeepTheirControlsInTheDesignAreaAndDeveloperToolsInTheDeveloperBuild) {
+    constexpr float kLeftmost = 40;
+    constexpr float kRightmost = 760;
+    const std::vector<Package> packages = allBuiltPackages();
+    ASSERT_GT(packages.size(), 40);
+    for (const Package& package : packages) {
+        SCOPED_TRACE(package.path);
+        if (package.path.find("/developer/") == std::string::npos) {
+            EXPECT_THAT(package.names(), Not(Contains("dev_tools")));
+            EXPECT_THAT(package.names(), Not(Contains("choose_btn")));
+        }
+        // The mask beyond the design area holds no button, and the game lays out the flags itself.
+        if (package.path.ends_with("/black_frame.zip")) {
+            EXPECT_THAT(package.runsOfButtons(), ElementsAre());
+            continue;
+        }
+        for (const PropertyList& object : package.objects()) {
+            if (object["type"].text() != "button" || isFlag(object["name"].text())) continue;
+            const auto [left, right] = package.leftAndRightOf(object);
+            EXPECT_TRUE(left >= kLeftmost && right <= kRightmost)
+                << object["name"].text() << " spans x " << left << " to " << right;
+        }
+    }
+}
+
+TEST(BuiltMenus, GiveEveryScreenAWayOutAndTheLoadingScreenOneButton) {
+    for (const char* background : {"background.zip", "background_basic.zip"}) {
+        const std::vector<std::string> names = builtPackage(background).names();
+        EXPECT_THAT(names, Contains("back_btn")) << background;
+        EXPECT_THAT(names, Contains("btitle_txt")) << background;
+    }
+    EXPECT_THAT(builtPackage("code_wallet.zip").names(), Contains("back_btn"));
+    for (const std::string& name : builtPackage("background_basic.zip").names()) {
+        for (const char* social : {"facebook", "Facebook", "share", "Share", "enterCode", "login", "logIn"}) {
+            EXPECT_EQ(name.find(social), std::string::npos) << "background_basic.zip holds " << name;
+        }
+    }
+    EXPECT_THAT(builtPackage("loadingScreen.zip").runsOfButtons(), ElementsAre(ElementsAre("race_btn")));
+}
+
+TEST(BuiltMenus, KeepTheFlagsAndTheFormsArrowsInRunsOfTheirOwn) {
+    const Package trackSelect = builtPackage("track_select.zip");
+    EXPECT_THAT(trackSelect.names(), Contains("download_bg"));
+    int runsWithFlags = 0;
+    for (const std::vector<std::string>& run : trackSelect.runsOfButtons()) {
+        if (!std::ranges::any_of(run, isFlag)) {
+            for (const std::string& name : run) {
+                const bool isTrack = name == "track1_btn" || name == "track2_btn" || name == "track3_btn";
+                EXPECT_FALSE(name.starts_with("flag") || (name.starts_with("track") && !isTrack)) << name;
+            }
+            continue;
+        }
+        ++runsWithFlags;
+        EXPECT_TRUE(std::ranges::all_of(run, isFlag)) << "a flag shares its run with another button";
+        EXPECT_EQ(run.size(), TrackInfo::getTotalTracks() / 3);
+    }
+    EXPECT_EQ(runsWithFlags, 1);
+
+    const auto runs = builtPackage("comp_form.zip").runsOfButtons();
+    EXPECT_THAT(runs, Contains(ElementsAre("prev_btn", "next_btn")));
+}
+
+}  // namespace
+}  // namespace torvixer
