@@ -46,14 +46,30 @@ TEST(RacePictures, EveryFrameThatTheGameNamesExistsInBothResolutions) {
                              "gui_btn_accelerate", "gui_btn_reverse", "gui_brake_end_left", "gui_brake_mid",
                              "gui_brake_mid_small", "gui_brake_end_right"});
     expectInBothResolutions("lights", {"start_light_off", "start_light_red", "start_light_green"});
+
+    std::vector<std::string> levelFrames;
+    const PropertyList levelSheet = framesOf("level_at");
+    for (const auto& frame : levelSheet.entries()) {
+        levelFrames.push_back(frame.key.substr(0, frame.key.size() - std::string_view(".png").size()));
+    }
+    EXPECT_GT(levelFrames.size(), 5);
+    expectInBothResolutions("level_at", levelFrames);
 }
 
 TEST(RacePictures, OnlyPicturesThatTheGameDoesNotScaleItselfHaveATwin) {
     for (const std::string name :
          {"guideArrow.png", "solid_green.png", "finger_glow.png", "finger_glow_down.png", "FUTURA2.png",
-          "FUTURA2.fnt", "turn_complete_message.png"}) {
+          "FUTURA2.fnt", "turn_complete_message.png", "TrackAT1.zip", "at1.png", "bannerAdBackground.png",
+          "bannerAdForeground.png", "comp_bg_top.png", "comp_bg_middle.png", "comp_bg_bottom.png"}) {
         EXPECT_TRUE(Files::exists(name)) << name;
         EXPECT_EQ(Files::exists(Files::withHdSuffix(name)), name == "turn_complete_message.png") << name;
+    }
+    // The terms panel is stretched from its middle, which the game takes to be of these heights.
+    for (const auto& [name, height] : {std::pair{"comp_bg_top.png", 16}, {"comp_bg_middle.png", 128}}) {
+        const Bytes png = Files::read(name).value_or(Bytes{});
+        ASSERT_GT(png.size(), 24) << name;
+        const auto byte = [&](int index) { return static_cast<int>(static_cast<std::uint8_t>(png[index])); };
+        EXPECT_EQ(byte(20) << 24 | byte(21) << 16 | byte(22) << 8 | byte(23), height) << name;
     }
 }
 

@@ -37,8 +37,17 @@ Rect Drawings::areaOf(const std::string& id) const {
     return areas[id] = {std::round(ink.x), std::round(ink.y), std::round(ink.width), std::round(ink.height)};
 }
 
-Canvas Drawings::piece(const std::string& id, double scale, double margin) const {
-    return fileOf(id).render(id, grown(areaOf(id), margin, margin), scale);
+Canvas Drawings::piece(const std::string& id, double scale, double margin, int resolution) const {
+    const Rect area = grown(areaOf(id), margin, margin);
+    Canvas picture(resolution * std::lround(area.width * scale),
+                   resolution * std::lround(area.height * scale));
+    {
+        const SavedState saved(picture);
+        cairo_scale(picture.cr(), picture.width() / area.width, picture.height() / area.height);
+        cairo_translate(picture.cr(), -area.x, -area.y);
+        fileOf(id).draw(picture, id);
+    }
+    return picture;
 }
 
 Canvas Drawings::pattern(const std::string& id, double scale) const {

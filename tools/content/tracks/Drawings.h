@@ -23,8 +23,9 @@ public:
     std::string checked(const Source& name) const;
 
     Size pieceSize(const std::string& id) const { return areaOf(id).size(); }
-    /// With `margin` clear points on every side.
-    Canvas piece(const std::string& id, double scale, double margin) const;
+    /// With `margin` clear points on every side. It has `resolution` times the pixels that it has at 1
+    /// each way, however its sides round.
+    Canvas piece(const std::string& id, double scale, double margin, int resolution = 1) const;
 
     Size cellSize(const std::string& id) const { return areaOf(id + "-cell").size(); }
     /// One cell, which repeats both ways.

@@ -163,13 +163,13 @@ void addSceneryFrames(Sheet& sheet, const Location& location, int scale) {
     }
     for (const auto& [drawing, pieceScale] : frames) {
         sheet.add(frameName(drawing, pieceScale) + ".png",
-                  location.drawings.piece(drawing, pieceScale * scale, kFrameMargin));
+                  location.drawings.piece(drawing, pieceScale, kFrameMargin, scale));
     }
 }
 
 /// It moves, so its shadow is part of its frame.
 void addLooseFrame(Sheet& sheet, const Location& location, const std::string& drawing, int scale) {
-    const Canvas picture = location.drawings.piece(drawing, scale, 3 * kLooseShadowLength);
+    const Canvas picture = location.drawings.piece(drawing, 1, 3 * kLooseShadowLength, scale);
     const double shift = kLooseShadowLength * scale;
     Canvas frame(picture.width(), picture.height());
     frame.draw(picture.shadow(location.shadow, shift / 2), shift, shift);
