@@ -1,12 +1,17 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/kit/Build.h"
 #include "content/menus/MenuJobs.h"
+#include "core/data/StringUtil.h"
+#include "core/state/LevelUtil.h"
+#include "core/state/TrackInfo.h"
 #include "core/text/TXLanguageManager.h"
 #include "engine/io/Notation.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/ZipReader.h"
 #include "services/Achievements.h"
+#include "support/BuiltContent.h"
 #include "support/TestFiles.h"
 
 namespace torvixer::content {
@@ -139,6 +144,31 @@ TEST(BuiltInTexts, NameAndDescribeEveryAchievement) {
         for (const char* part : {".name", ".desc"}) {
             const std::string key = "achievement." + std::string(Achievements::ACHIEVEMENTS[index]) + part;
             EXPECT_NE(TXLanguageManager::sharedManager()->getText(key), "# MISSING #") << key;
+        }
+    }
+}
+
+/// The game upper-cases these texts itself, and its upper-casing knows only the ASCII letters.
+TEST(BuiltTexts, ThatTheGameShowsInCapitalsAreWrittenInThem) {
+    std::vector<std::string> keys = {"menu.ticker.tip1"};
+    for (int number = 1; number <= 6; ++number)
+        keys.push_back(fmt::format("menu.settings_menu.controlsInfo{}_txt", number));
+    for (int kartClass = 1; kartClass <= LevelUtil::kKartClasses; ++kartClass) {
+        keys.push_back("kart." + LevelUtil::leagueWord(kartClass));
+    }
+    for (std::size_t track = 0; track < TrackInfo::TRACKS.size(); track += 3) {
+        keys.push_back("location.shortname." +
+                       TrackInfo::shownCode(TrackInfo::locationOf(TrackInfo::TRACKS[track])));
+    }
+    TXLanguageManager& texts = *TXLanguageManager::sharedManager();
+    for (const std::string& language : builtLanguages()) {
+        const auto pack = ZipReader::readEntry(contentFolder() + "server/languages/" + language + ".zip",
+                                               TXLanguageManager::kTextsEntry);
+        ASSERT_TRUE(pack && texts.parse(asText(*pack))) << language;
+        for (const std::string& key : keys) {
+            const std::string text = texts.getText(key);
+            EXPECT_NE(text, "# MISSING #") << language << ": " << key;
+            EXPECT_EQ(text, StringUtil::toUpperCase(text)) << language << ": " << key;
         }
     }
 }
