@@ -44,19 +44,23 @@ struct Package {
         return runs;
     }
 
-    /// From its position, its anchor and the width of its picture, which holds the margin.
-    std::pair<float, float> leftAndRightOf(const PropertyList& button) const {
+    /// From its position, its anchor and the size of its picture, which holds the margin.
+    Rect boxOf(const PropertyList& button) const {
         const Bytes png = ZipReader::readEntry(path, button["up"].text()).value_or(Bytes{});
         EXPECT_GT(png.size(), 24) << path << ": " << button["up"].text();
         if (png.size() <= 24) return {};
-        const auto byte = [&](int index) {
-            return static_cast<unsigned>(static_cast<std::uint8_t>(png[index]));
+        const auto number = [&](int at) {
+            const auto byte = [&](int index) {
+                return static_cast<unsigned>(static_cast<std::uint8_t>(png[at + index]));
+            };
+            return static_cast<float>(byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
         };
-        const float width = static_cast<float>(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19)) *
-                            parseFloat(button["scaleX"].text());
-        const float left =
-            parsePoint(button["position"].text()).x - parsePoint(button["anchor"].text()).x * width;
-        return {left, left + width};
+        const Size size{number(16) * parseFloat(button["scaleX"].text()),
+                        number(20) * parseFloat(button["scaleY"].text())};
+        const Point position = parsePoint(button["position"].text());
+        const Point anchor = parsePoint(button["anchor"].text());
+        return {position.x - anchor.x * size.width, position.y - anchor.y * size.height, size.width,
+                size.height};
     }
 };
 
@@ -105,10 +109,28 @@ TEST(BuiltMenus, KeepTheirControlsInTheDesignAreaAndDeveloperToolsInTheDeveloper
         }
         for (const PropertyList& object : package.objects()) {
             if (object["type"].text() != "button" || isFlag(object["name"].text())) continue;
-            const auto [left, right] = package.leftAndRightOf(object);
-            EXPECT_TRUE(left >= kLeftmost && right <= kRightmost)
-                << object["name"].text() << " spans x " << left << " to " << right;
+            const Rect box = package.boxOf(object);
+            EXPECT_TRUE(box.x >= kLeftmost && box.x + box.width <= kRightmost)
+                << object["name"].text() << " spans x " << box.x << " to " << box.x + box.width;
         }
+    }
+}
+
+TEST(BuiltMenus, AnimateOnlyTheEndOfARaceAndLeaveTheModeSelectsBannerFree) {
+    for (const Package& package : allBuiltPackages()) {
+        if (std::filesystem::path(package.path).filename().string().starts_with("end_")) continue;
+        for (const PropertyList& object : package.objects()) {
+            EXPECT_FALSE(object.find("frames")) << package.path << ": " << object["name"].text();
+        }
+    }
+    const Rect banner{142, 150, 600, 260};
+    const Package modeSelect = builtPackage("mode_select.zip");
+    for (const PropertyList& object : modeSelect.objects()) {
+        if (object["type"].text() != "button") continue;
+        const Rect box = modeSelect.boxOf(object);
+        const bool meets = box.x < banner.x + banner.width && banner.x < box.x + box.width &&
+                           box.y < banner.y + banner.height && banner.y < box.y + box.height;
+        EXPECT_FALSE(meets) << object["name"].text() << " lies on the competition banner";
     }
 }
 
