@@ -149,7 +149,7 @@ TEST(BuiltInTexts, NameAndDescribeEveryAchievement) {
 }
 
 /// The game upper-cases these texts itself, and its upper-casing knows only the ASCII letters.
-TEST(BuiltTexts, ThatTheGameShowsInCapitalsAreWrittenInThem) {
+TEST(BuiltTexts, ComeInGermanAndFrenchAndAreInCapitalsWhereTheGameShowsThemSo) {
     std::vector<std::string> keys = {"menu.ticker.tip1"};
     for (int number = 1; number <= 6; ++number)
         keys.push_back(fmt::format("menu.settings_menu.controlsInfo{}_txt", number));
@@ -161,6 +161,7 @@ TEST(BuiltTexts, ThatTheGameShowsInCapitalsAreWrittenInThem) {
                        TrackInfo::shownCode(TrackInfo::locationOf(TrackInfo::TRACKS[track])));
     }
     TXLanguageManager& texts = *TXLanguageManager::sharedManager();
+    ASSERT_THAT(builtLanguages(), ElementsAre("de", "en", "fr"));
     for (const std::string& language : builtLanguages()) {
         const auto pack = ZipReader::readEntry(contentFolder() + "server/languages/" + language + ".zip",
                                                TXLanguageManager::kTextsEntry);
