@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/state/TrackInfo.h"
 #include "engine/io/Notation.h"
@@ -114,6 +115,23 @@ TEST(BuiltMenus, KeepTheirControlsInTheDesignAreaAndDeveloperToolsInTheDeveloper
                 << object["name"].text() << " spans x " << box.x << " to " << box.x + box.width;
         }
     }
+}
+
+/// The game keeps a package's pictures by name, and shows a picture of that name in any other package.
+TEST(BuiltMenus, ShareEachPictureNameOnlyBetweenEqualPictures) {
+    std::map<std::string, Bytes> pictures;
+    for (const Package& package : allBuiltPackages()) {
+        const auto archive = ZipReader::open(package.path);
+        ASSERT_TRUE(archive) << package.path;
+        for (const ZipReader::Entry& entry : archive->entries()) {
+            if (entry.name == "layout.plist") continue;
+            EXPECT_EQ(entry.name.find("plist"), std::string::npos) << package.path << ": " << entry.name;
+            const Bytes picture = archive->read(entry.name).value_or(Bytes{});
+            const auto [known, isNew] = pictures.emplace(entry.name, picture);
+            EXPECT_TRUE(isNew || known->second == picture) << package.path << ": " << entry.name;
+        }
+    }
+    EXPECT_GT(pictures.size(), 100);
 }
 
 TEST(BuiltMenus, AnimateOnlyTheEndOfARaceAndLeaveTheModeSelectsBannerFree) {
