@@ -6,6 +6,7 @@
 #include "core/data/FileUtil.h"
 #include "core/state/LevelUtil.h"
 #include "core/state/TXAudioManager.h"
+#include "core/state/TXBundleManager.h"
 #include "core/state/TrackInfo.h"
 #include "core/ui/DesignArea.h"
 #include "engine/draw/BitmapLabel.h"
@@ -72,13 +73,15 @@ void RaceLoader::initPlist() {
 }
 
 void RaceLoader::initMusic() {
-    const std::optional<Bytes> music = Files::read(Files::writablePath(LevelUtil::CURRENT_LOCATION + ".mp3"));
+    const std::optional<Bytes> music =
+        Files::read(TXBundleManager::readablePath(LevelUtil::CURRENT_LOCATION + ".mp3"));
     if (!music || music->empty()) missing = true;
 }
 
 void RaceLoader::initSpritesheet() {
-    const std::string base = Files::writablePath("level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK)) +
-                             (Director::shared().contentScale() > 1 ? "-hd" : "");
+    const std::string base =
+        TXBundleManager::readableSheet("level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK) +
+                                       (Director::shared().contentScale() > 1 ? "-hd" : ""));
     const bool loaded = FileUtil::getSizeOfFile(base + ".png") > kBrokenSheetBytes &&
                         FileUtil::getSizeOfFile(base + ".plist") > kBrokenSheetBytes &&
                         FrameCache::shared().loadSheet(base + ".plist");
@@ -87,7 +90,7 @@ void RaceLoader::initSpritesheet() {
 
 void RaceLoader::initZip() {
     if (artworkName.empty()) return;
-    zipPath = Files::writablePath(artworkName + ".zip");
+    zipPath = TXBundleManager::readablePath(artworkName + ".zip");
     zip = ZipReader::open(zipPath);
     if (!zip || zip->entries().empty()) missing = true;
 }

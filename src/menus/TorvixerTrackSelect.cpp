@@ -4,9 +4,9 @@
 
 #include <utility>
 
+#include "core/state/TXBundleManager.h"
 #include "core/state/TXUserData.h"
 #include "core/state/TrackInfo.h"
-#include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "menus/CareerViews.h"
@@ -122,7 +122,7 @@ void TorvixerTrackSelect::refreshLocation() {
 }
 
 void TorvixerTrackSelect::addTrackPicture(int track) {
-    Sprite* picture = addNew<Sprite>(Files::writablePath(trackId(track) + ".png"));
+    Sprite* picture = addNew<Sprite>(TXBundleManager::readablePath(trackId(track) + ".png"));
     if (!picture) return;
     picture->setName(fmt::format("track{}_picture", track));
     picture->setScale(kPictureScale * Director::shared().contentScale());

@@ -6,8 +6,8 @@
 
 #include "core/data/DictionaryUtil.h"
 #include "core/data/FileUtil.h"
+#include "core/state/TXBundleManager.h"
 #include "engine/draw/TextureCache.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "race/TorvixerEngine.h"
 #include "race/hud/HUDLayer.h"
@@ -130,7 +130,7 @@ void TorvixerEngine::addBody(WorldObject& object, const PropertyList& solid) {
 }
 
 void TorvixerEngine::createMapAndroid() {
-    _hud->addMap(make<Sprite>(Files::writablePath(LevelUtil::CURRENT_TRACK + ".png")));
+    _hud->addMap(make<Sprite>(TXBundleManager::readablePath(LevelUtil::CURRENT_TRACK + ".png")));
 }
 
 }  // namespace torvixer

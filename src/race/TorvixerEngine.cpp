@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "core/state/TXAudioManager.h"
+#include "core/state/TXBundleManager.h"
 #include "core/state/TrackInfo.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Device.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "race/TorvixerCameraController.h"
 #include "race/hud/HUDLayer.h"
@@ -113,7 +113,8 @@ void TorvixerEngine::resetGameState() {
 }
 
 void TorvixerEngine::createLayers() {
-    const std::string sheet = Files::writablePath("level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK));
+    const std::string sheet =
+        TXBundleManager::readableSheet("level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK));
     FrameCache::shared().loadSheet(sheet + ".plist");
 
     _zoomNode = addNew<Node>();
@@ -162,7 +163,7 @@ void TorvixerEngine::appeared() {
     if (LevelUtil::GAME_SHOULD == GAME_SHOULD_RESTART) return;
 
     const bool builtIn = LevelUtil::CURRENT_LOCATION == TrackInfo::kBuiltInLocation;
-    playMusic(Files::writablePath(LevelUtil::CURRENT_LOCATION + ".mp3"),
+    playMusic(TXBundleManager::readablePath(LevelUtil::CURRENT_LOCATION + ".mp3"),
               builtIn ? kBuiltInLocationMusicVolume : kMusicVolume);
     if (GAME_MODE == GAME_MODE_CHALLENGE) resumeChallenge();
 }

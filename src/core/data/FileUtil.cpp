@@ -6,6 +6,7 @@
 
 #include "core/data/Http.h"
 #include "core/state/LevelUtil.h"
+#include "core/state/TXBundleManager.h"
 #include "core/state/TrackInfo.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
@@ -56,7 +57,7 @@ bool FileUtil::writeFileDataToDisk(const std::string& path, const Bytes& data) {
 
 std::shared_ptr<const PropertyList> FileUtil::getDictionaryForLevel(const std::string& trackId) {
     static CachedLevel cached;
-    const std::string archive = Files::writablePath(TrackInfo::locationOf(trackId) + ".zip");
+    const std::string archive = TXBundleManager::readablePath(TrackInfo::locationOf(trackId) + ".zip");
     const FileStamp stamp = stampOf(archive);
     if (trackId == cached.trackId && stamp == cached.archiveStamp) return cached.dictionary;
 

@@ -62,6 +62,20 @@ void TXBundleManager::checkAndCopyRemainingBundleFiles() {
     }
 }
 
+std::string TXBundleManager::readablePath(const std::string& name) {
+    std::string copy = Files::writablePath(name);
+    // A picture's sharper twin stands for it.
+    if (Files::exists(copy) || Files::exists(Files::withHdSuffix(copy))) return copy;
+    std::string packaged = Files::fullPath(name);
+    return packaged.empty() ? copy : packaged;
+}
+
+std::string TXBundleManager::readableSheet(const std::string& name) {
+    constexpr std::string_view kLayout = ".plist";
+    std::string layout = readablePath(name + std::string(kLayout));
+    return layout.erase(layout.size() - kLayout.size());
+}
+
 void TXBundleManager::checkAndCopyFile(const std::string& name) {
     const std::string target = Files::writablePath(name);
     if (Files::exists(target)) return;

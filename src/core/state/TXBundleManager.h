@@ -6,7 +6,8 @@ namespace torvixer {
 
 /// Every location is read from the writable folder, so the built-in one is copied there from the app package:
 /// its menu pictures at start-up, the rest before a race. An existing copy is never replaced; instead a new
-/// data version deletes the copies that it outdates, once.
+/// data version deletes the copies that it outdates, once. A copy that cannot be made is read from the
+/// package.
 class TXBundleManager {
 public:
     /// First use runs the clean-ups that are due.
@@ -15,6 +16,12 @@ public:
     void checkAndCopyBasicBundleFiles();
     /// Does nothing unless the next race is on the built-in location.
     void checkAndCopyRemainingBundleFiles();
+
+    /// Where to read a file that the game keeps in the writable folder: there, or in the app package while
+    /// the folder has no copy of it, as when a full disk refused the copy.
+    static std::string readablePath(const std::string& name);
+    /// The same for a sprite sheet named without its extension: its picture is read from where its layout is.
+    static std::string readableSheet(const std::string& name);
 
 private:
     TXBundleManager();

@@ -33,6 +33,12 @@ std::string installedPack() {
     return Files::writablePath(TXLanguageManager::kPackFile);
 }
 
+/// The installed pack, or the packaged one while none could be installed.
+std::string packToRead() {
+    const std::string installed = installedPack();
+    return Files::exists(installed) ? installed : Files::fullPath(TXLanguageManager::kPackFile);
+}
+
 bool isElement(const xmlNode* node) {
     return node && node->type == XML_ELEMENT_NODE;
 }
@@ -84,7 +90,7 @@ void extractPicture(ZipReader* pack, const std::string& file) {
 }
 
 void extractPictures(int contentScale) {
-    const std::unique_ptr<ZipReader> pack = ZipReader::open(installedPack());
+    const std::unique_ptr<ZipReader> pack = ZipReader::open(packToRead());
     for (const std::string name : kCompetitionPictures) {
         extractPicture(pack.get(), name + ".png");
         if (contentScale > 1) extractPicture(pack.get(), name + "-hd.png");
@@ -109,7 +115,14 @@ void TXLanguageManager::init() {
 
 void TXLanguageManager::installPackagedPack() {
     const std::optional<Bytes> packaged = Files::read(kPackFile);
-    if (packaged && !packaged->empty() && Files::write(installedPack(), *packaged)) parseInstalledPack();
+    if (!packaged || packaged->empty()) return;
+    if (Files::write(installedPack(), *packaged)) {
+        parseInstalledPack();
+    } else if (const std::optional<Bytes> xml =
+                   ZipReader::readEntry(Files::fullPath(kPackFile), kTextsEntry)) {
+        // With no room for the copy, the texts come from the package itself.
+        parse(asText(*xml));
+    }
 }
 
 bool TXLanguageManager::parseInstalledPack() {

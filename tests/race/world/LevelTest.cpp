@@ -52,6 +52,8 @@ TEST_F(Level, ALineTurnsYUpAndSkipsWhatIsNoPoint) {
 }
 
 TEST_F(Level, WithoutBothDrivingLinesThereIsNoRace) {
+    // Neither downloaded nor in the package.
+    LevelUtil::CURRENT_TRACK = "uk1";
     EXPECT_EQ(makeScene<TorvixerEngine>(), nullptr);
     for (std::string TestLevel::*line : {&TestLevel::nodes, &TestLevel::nodes2}) {
         TestLevel broken = level;
