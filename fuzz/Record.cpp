@@ -16,6 +16,7 @@ struct RecordFuzzing {
         const auto guard = manager.lock();
         manager.record.clear();
         manager.needsFlush = false;
+        manager.damagedInPlace = false;
         manager.initJSON();
     }
 };

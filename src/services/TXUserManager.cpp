@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "core/data/JSONText.h"
@@ -16,13 +20,31 @@ namespace {
 
 constexpr const char* kRecordFile = "_user.json";
 
-/// Keeps an unreadable record for whoever wants to rescue it; later ones are numbered from 2.
-void moveAside(const std::string& path) {
+/// Fails with EEXIST when something has the new name already.
+bool renameUnlessTaken(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Some file systems cannot be asked that; a hard link refuses a taken name all the same, and keeps the
+    // old file under the new name once a save has replaced the old one.
+    if (errno != EINVAL || ::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+/// Keeps an unreadable record for whoever wants to rescue it; later ones are numbered from 2. Nothing that
+/// already has one of these names is replaced, whatever it is.
+bool moveAside(const std::string& path) {
     std::string target = path + ".damaged";
-    for (int copy = 2; Files::exists(target); ++copy) target = fmt::format("{}.damaged.{}", path, copy);
-    if (std::rename(path.c_str(), target.c_str()) == 0) {
-        Log::write("record", "The player record is damaged and was moved to " + target);
+    for (int copy = 2;; ++copy) {
+        if (renameUnlessTaken(path, target)) {
+            Log::write("record", "The player record is damaged and was moved to " + target);
+            return true;
+        }
+        if (errno != EEXIST) break;
+        target = fmt::format("{}.damaged.{}", path, copy);
     }
+    Log::write("record",
+               "The player record is damaged and cannot be moved aside yet, so nothing is saved over it");
+    return false;
 }
 
 }  // namespace
@@ -42,7 +64,7 @@ void TXUserManager::initJSON() {
 
     const JSONValuePtr stored = JSONText::Parse(asText(Files::read(path).value_or(Bytes())));
     if (!stored || !stored->IsObject()) {
-        moveAside(path);
+        damagedInPlace = !moveAside(path);
         return;
     }
     record = stored->AsObject();
@@ -61,8 +83,10 @@ void TXUserManager::flushIfNecessary() {
 
 void TXUserManager::flush() {
     const auto guard = lock();
+    const std::string path = Files::writablePath(kRecordFile);
+    if (damagedInPlace) damagedInPlace = !moveAside(path);
     const std::string json = StringUtil::narrow(JSONValue(record).Stringify());
-    needsFlush = !Files::write(Files::writablePath(kRecordFile), json, Files::Durability::Synced);
+    needsFlush = damagedInPlace || !Files::write(path, json, Files::Durability::Synced);
     if (needsFlush) Log::write("record", "The player record could not be saved");
 }
 

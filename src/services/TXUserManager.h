@@ -121,6 +121,8 @@ private:
     mutable std::recursive_mutex mutex;
     JSONObject record;
     bool needsFlush = false;
+    /// An unreadable record that could not yet be moved aside; nothing is saved over it.
+    bool damagedInPlace = false;
     int ratePromptCount = 0;
     int ratePromptThreshold = 3;
 };

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "services/Achievements.h"
 #include "services/Fixtures.h"
+#include "support/SmallDisk.h"
 
 namespace torvixer {
 namespace {
@@ -61,6 +62,23 @@ TEST_P(DamagedRecord, IsMovedAsideWithoutReplacingAnEarlierOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedRecord, testing::Values("[]", R"({"credits":5)"));
+
+TEST(RecordFile, ADamagedOneThatCannotBeMovedAsideIsNeverSavedOver) {
+    SmallDisk disk(Files::writablePath(), 1 << 20);
+    if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
+    std::filesystem::create_directory(Files::writablePath("_user.json.damaged"));
+    writeWritableFile("_user.json", R"({"credits":)");
+
+    disk.setReadOnly(true);
+    record().addCredits(5);
+    record().flushIfNecessary();
+    disk.setReadOnly(false);
+    EXPECT_EQ(readWritableFile("_user.json"), R"({"credits":)");
+
+    record().flushIfNecessary();
+    EXPECT_EQ(readWritableFile("_user.json.damaged.2"), R"({"credits":)");
+    EXPECT_EQ(readWritableFile("_user.json"), R"({"credits":5})");
+}
 
 TEST(RecordFile, AFailedSaveIsRepeatedAtTheNextCommitPoint) {
     const std::string path = Files::writablePath("_user.json");
