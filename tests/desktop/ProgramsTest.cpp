@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "desktop/shell/Options.h"
 #include "engine/io/Files.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
@@ -45,6 +47,22 @@ TEST(Programs, RefuseWithOneClearLine) {
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
     }
     EXPECT_EQ(runProgram("torvixer --help").status, 0);
+}
+
+TEST(Programs, RefuseAReadOnlyDataFolderInOneLineAndLeaveItsRecord) {
+    const std::string data = scratchPath("data");
+    std::filesystem::create_directory(data);
+    SmallDisk disk(data, 1 << 20);
+    if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
+    ASSERT_TRUE(Files::write(data + "/_user.json", R"({"credits":700})"));
+    disk.setReadOnly(true);
+
+    const Outcome outcome = runProgram("torvixer-drive --data " + data, "until TorvixerRootMenu\n");
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors,
+              "torvixer-drive: cannot write to the data folder " + data + "; choose another with --data\n");
+    EXPECT_EQ(Files::read(data + "/_user.json"), toBytes(R"({"credits":700})"));
 }
 
 TEST(Programs, AScriptIsAnsweredLineByLineUntilACommandFails) {

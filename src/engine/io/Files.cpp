@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 namespace torvixer::Files {
 namespace {
@@ -34,7 +35,10 @@ public:
         if (number >= 0) ::close(number);
     }
 
-    const int number;
+    /// Some file systems report a failed write only here.
+    bool close() { return ::close(std::exchange(number, -1)) == 0; }
+
+    int number;
 };
 
 bool isAbsolute(std::string_view path) {
@@ -133,11 +137,11 @@ std::optional<Bytes> read(const std::string& name, std::size_t maxBytes) {
 bool write(const std::string& path, std::string_view data, Durability durability) {
     if (!isAbsolute(path)) return false;
     std::string temporary = path + ".XXXXXX";
-    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.number < 0) return false;
     const bool synced = durability == Durability::Synced;
     const bool written = transferAll(::write, file, data.data(), data.size()) &&
-                         (!synced || ::fsync(file.number) == 0) &&
+                         (!synced || ::fsync(file.number) == 0) && file.close() &&
                          ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!written) ::unlink(temporary.c_str());
     if (written && synced) syncFolderOf(path);
