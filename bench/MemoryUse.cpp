@@ -1,0 +1,177 @@
+// The game's memory, measured on the scripted player in a process of its own: the same library, content and
+// drawing as the desktop game, with the software renderer that draws it on this machine.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+extern char** environ;
+
+namespace torvixer {
+namespace {
+
+constexpr double kBytesPerKiB = 1024;
+constexpr double kBytesPerMiB = 1024 * 1024;
+constexpr int kFirstMeasuredRace = 5;
+constexpr int kLastMeasuredRace = 50;
+
+/// From the start page to a career race's result, every frame drawn at 1280 x 720.
+constexpr const char* kOneRace = R"(until TorvixerRootMenu
+set CONTROL_MODE 1
+open TorvixerLoadingScene
+await race_btn
+tap race_btn
+until TorvixerEngine
+key down up
+until TorvixerUnloadingScene
+key up up
+until GlobarraRaceComplete 1000
+)";
+
+/// One race of many: the loading scene, the race with its first seconds drawn, and whatever follows the
+/// race once it is unloaded. Drawing the whole race would take minutes for no more memory.
+constexpr const char* kNextRace = R"(draw on
+open TorvixerLoadingScene
+await race_btn
+tap race_btn
+until TorvixerEngine
+key down up
+step 300
+draw off
+until TorvixerUnloadingScene
+key up up
+draw on
+step 300
+)";
+
+std::string programBeside(const std::string& name) {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+/// torvixer-drive at the desktop game's window size, reading its script from a pipe.
+class ScriptedGame {
+public:
+    ScriptedGame() {
+        int toGame[2];
+        int fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("cannot make a pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toGame[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromGame[1], STDOUT_FILENO);
+        for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        const std::string program = programBeside("torvixer-drive");
+        char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--size"),
+                                   const_cast<char*>("1280x720"), const_cast<char*>("--offline"), nullptr};
+        const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(toGame[0]);
+        close(fromGame[1]);
+        script_ = fdopen(toGame[1], "w");
+        answers_ = fdopen(fromGame[0], "r");
+        if (failed != 0) throw std::runtime_error("cannot start " + program);
+    }
+    ~ScriptedGame() {
+        if (script_) std::fclose(script_);
+        if (answers_) std::fclose(answers_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    ScriptedGame(const ScriptedGame&) = delete;
+    ScriptedGame& operator=(const ScriptedGame&) = delete;
+
+    /// Sends the lines, and returns once the game has run them all.
+    void play(const std::string& lines) {
+        std::fputs((lines + "get GAME_MODE\n").c_str(), script_);
+        std::fflush(script_);
+        // The game's own diagnostics come in between; a failed line ends the game.
+        char line[4096];
+        while (std::fgets(line, sizeof line, answers_)) {
+            if (std::string_view(line).starts_with("= ")) return;
+        }
+        throw std::runtime_error("the script failed; torvixer-drive says why on standard error");
+    }
+
+    /// Resident memory now.
+    double residentBytes() const { return statusField("VmRSS:"); }
+
+    /// Ends the script and answers the most memory that the game was ever resident in.
+    double peakBytesAtExit() {
+        std::fclose(std::exchange(script_, nullptr));
+        int status = 0;
+        rusage usage{};
+        if (wait4(std::exchange(pid_, 0), &status, 0, &usage) < 0 || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            throw std::runtime_error("torvixer-drive did not end well");
+        return static_cast<double>(usage.ru_maxrss) * kBytesPerKiB;
+    }
+
+private:
+    double statusField(const std::string& field) const {
+        std::ifstream status(fmt::format("/proc/{}/status", pid_));
+        for (std::string word; status >> word;) {
+            double kib = 0;
+            if (word == field && status >> kib) return kib * kBytesPerKiB;
+        }
+        throw std::runtime_error("the game's memory cannot be read");
+    }
+
+    pid_t pid_ = 0;
+    std::FILE* script_ = nullptr;
+    std::FILE* answers_ = nullptr;
+};
+
+/// The most memory that the game is ever resident in, from its start to a race's result.
+void PeakMemoryInARace(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        try {
+            ScriptedGame game;
+            game.play(kOneRace);
+            peak = game.peakBytesAtExit();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
+    state.counters["peak MiB"] = peak / kBytesPerMiB;
+}
+
+/// Resident memory after the 5th race and after the 50th, in one process.
+void MemoryGrowthOverRaces(benchmark::State& state) {
+    double afterFirst = 0;
+    double afterLast = 0;
+    for (auto _ : state) {
+        try {
+            ScriptedGame game;
+            game.play("draw off\nuntil TorvixerRootMenu\nset CONTROL_MODE 1\n");
+            for (int race = 1; race <= kLastMeasuredRace; ++race) {
+                game.play(kNextRace);
+                if (race == kFirstMeasuredRace) afterFirst = game.residentBytes();
+            }
+            afterLast = game.residentBytes();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
+    state.counters["after 5th MiB"] = afterFirst / kBytesPerMiB;
+    state.counters["after 50th MiB"] = afterLast / kBytesPerMiB;
+    state.counters["growth MiB"] = (afterLast - afterFirst) / kBytesPerMiB;
+}
+
+BENCHMARK(PeakMemoryInARace)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryGrowthOverRaces)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace torvixer
