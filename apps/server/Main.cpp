@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 
 #include "server/LocalServer.h"
 
@@ -26,9 +27,7 @@ void serveUntilInterrupted(const torvixer::LocalServer::Options& options) {
     sigwait(&endSignals, &received);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     torvixer::LocalServer::Options options;
     CLI::App app("Torvixer's web service, content server and ad server, for this machine only.");
     app.add_option("--data", options.dataFolder, "Folder of the database")->required();
@@ -36,11 +35,17 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")
         ->check(CLI::Range(0, kHighestPort));
     CLI11_PARSE(app, argc, argv);
+    serveUntilInterrupted(options);
+    return 0;
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        serveUntilInterrupted(options);
+        return run(argc, argv);
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "torvixer-server: {}\n", failure.what());
+        std::fprintf(stderr, "torvixer-server: %s\n", failure.what());
         return 1;
     }
 }

@@ -38,6 +38,7 @@ std::int64_t firstWeekOf(Store::Period period) {
 
 std::vector<Store::Standing> standingsOf(const std::vector<Database::Row>& rows) {
     std::vector<Store::Standing> standings;
+    standings.reserve(rows.size());
     for (const Database::Row& row : rows) standings.push_back({row[0], row[1], parseInt(row[2])});
     return standings;
 }

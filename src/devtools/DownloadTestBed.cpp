@@ -28,7 +28,9 @@ constexpr float kRowHeight = 40;
 constexpr float kGapBetweenLocations = 20;
 
 constexpr std::size_t kKilobyte = 1000;
-constexpr int kTilesPerSide = static_cast<int>(LevelUtil::RESOLUTION * (512 / LevelUtil::TILE_SIZE * 8));
+/// Tiles along a side of the map at a resolution of 1.
+constexpr int kTilesAtFullSize = 512 / LevelUtil::TILE_SIZE * 8;
+constexpr int kTilesPerSide = static_cast<int>(LevelUtil::RESOLUTION * kTilesAtFullSize);
 
 bool syncsDataOnly() {
     return LevelUtil::SYNC_MODE == DownloadTestBed::kSyncDataOnly;

@@ -20,7 +20,9 @@
 namespace torvixer {
 namespace {
 
-constexpr int kLastTile = static_cast<int>(LevelUtil::RESOLUTION * (512 / LevelUtil::TILE_SIZE * 8));
+/// Tiles along a side of the map at a resolution of 1.
+constexpr int kTilesAtFullSize = 512 / LevelUtil::TILE_SIZE * 8;
+constexpr int kLastTile = static_cast<int>(LevelUtil::RESOLUTION * kTilesAtFullSize);
 constexpr float kTileSide = LevelUtil::TILE_SIZE / LevelUtil::RESOLUTION;  // level points
 
 TrackLine readLine(const PropertyList& level, std::string_view key, std::string_view complaint) {

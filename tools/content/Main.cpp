@@ -1,5 +1,5 @@
-#include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "content/kit/Build.h"
 
@@ -24,9 +24,7 @@ void addAllJobs(Build& build) {
     addFontJobs(build);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Build::Options options;
     CLI::App app{"Builds the app package and the content server's tree from their text sources."};
     app.add_option("--sources", options.sources, "The folder of sources")
@@ -40,16 +38,22 @@ int main(int argc, char** argv) {
         ->type_name("TRACK FILE");
     CLI11_PARSE(app, argc, argv);
 
+    Build build(options);
+    if (!overview.first.empty()) {
+        build.runAlone([&](Job& job) { writeFile(overview.second, overviewOf(job, overview.first)); });
+        return 0;
+    }
+    addAllJobs(build);
+    return build.run().errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        Build build(options);
-        if (!overview.first.empty()) {
-            build.runAlone([&](Job& job) { writeFile(overview.second, overviewOf(job, overview.first)); });
-            return 0;
-        }
-        addAllJobs(build);
-        return build.run().errors.empty() ? 0 : 1;
+        return run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
 }

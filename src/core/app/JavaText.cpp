@@ -40,7 +40,7 @@ std::optional<std::string> fromJava(JNIEnv& env, jstring text) {
             isSurrogate(characters.back(), kHighSurrogate)) {
             characters.back() = kFirstSplit + ((characters.back() & kTenBits) << 10 | (unit & kTenBits));
         } else {
-            characters += unit;
+            characters += static_cast<char32_t>(unit);
         }
     }
     return Utf8::encode(characters);

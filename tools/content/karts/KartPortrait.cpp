@@ -48,8 +48,10 @@ private:
     };
 
     Ray rayAt(int column, int row) const {
-        const float across = (static_cast<float>(column - columns / 2) + 0.5f) * pointsPerSample;
-        const float down = (static_cast<float>(row - rows / 2) + 0.5f) * pointsPerSample;
+        const int middleColumn = columns / 2;
+        const int middleRow = rows / 2;
+        const float across = (static_cast<float>(column - middleColumn) + 0.5f) * pointsPerSample;
+        const float down = (static_cast<float>(row - middleRow) + 0.5f) * pointsPerSample;
         return {LOOKED_AT + right * across - up * down - forward * CAMERA_DISTANCE_POINTS, forward};
     }
 

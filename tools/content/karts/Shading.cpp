@@ -1,5 +1,7 @@
 #include "content/karts/Shading.h"
 
+#include <cmath>
+
 namespace torvixer::content {
 
 Vec3 lit(Vec3 paint, float light) {
@@ -20,7 +22,9 @@ void SampledPicture::add(int column, int row, Vec3 colour, float opacity) {
 
 Canvas SampledPicture::canvas() const {
     const float weight = 255.0f / static_cast<float>(samplesPerSide * samplesPerSide);
-    const auto channel = [weight](float sum) { return static_cast<std::uint32_t>(sum * weight + 0.5f); };
+    const auto channel = [weight](float sum) {
+        return static_cast<std::uint32_t>(std::lround(sum * weight));
+    };
     Canvas picture(width, height);
     std::ranges::transform(sums, picture.pixels().begin(), [&](const Sum& sum) {
         return channel(sum.opacity) << 24 | channel(sum.colour.x) << 16 | channel(sum.colour.y) << 8 |

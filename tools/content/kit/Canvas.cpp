@@ -29,7 +29,8 @@ struct ChannelSums {
     }
     std::uint32_t scaled(float factor) const {
         std::uint32_t pixel = 0;
-        for (int i = 0; i < 4; ++i) pixel |= static_cast<std::uint32_t>(sums[i] * factor + 0.5f) << 8 * i;
+        for (int i = 0; i < 4; ++i)
+            pixel |= static_cast<std::uint32_t>(std::lround(sums[i] * factor)) << 8 * i;
         return pixel;
     }
 };

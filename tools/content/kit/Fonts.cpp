@@ -1,5 +1,6 @@
 #include "content/kit/Fonts.h"
 
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
 #include <mutex>
@@ -24,10 +25,10 @@ void addFont(FcConfig* config, const std::string& path) {
 void installFonts() {
     FcConfig* config = FcConfigCreate();
     for (const std::string style : {"Bold", "BoldItalic", "Regular"}) {
-        addFont(config, kCondensedFolder + "RobotoCondensed-" + style + ".ttf");
+        addFont(config, fmt::format("{}RobotoCondensed-{}.ttf", kCondensedFolder, style));
     }
     for (const std::string style : {"Regular", "Medium", "Bold", "BoldItalic", "Black", "BlackItalic"}) {
-        addFont(config, kRobotoFolder + "Roboto-" + style + ".ttf");
+        addFont(config, fmt::format("{}Roboto-{}.ttf", kRobotoFolder, style));
     }
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);

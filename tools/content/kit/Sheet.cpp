@@ -25,6 +25,7 @@ PixelRect trimmedBounds(const Canvas& picture) {
 /// Lays the frames out in rows, tallest first. False if they do not fit.
 bool placeInRows(std::vector<Sheet::Frame>& frames, int width, int height) {
     std::vector<PixelRect*> places;
+    places.reserve(frames.size());
     for (auto& frame : frames) places.push_back(&frame.place);
     std::ranges::stable_sort(places, std::greater{}, &PixelRect::height);
     int x = 0, y = 0, bottom = 0;

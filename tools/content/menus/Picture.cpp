@@ -162,7 +162,9 @@ void Picture::addKart(Job& job, const Element& element, Point centre) {
     if (!portraits.contains(recipe)) portraits.emplace(recipe, drawKartPortrait(job, pose, width));
     const auto paint = [&portrait = portraits.at(recipe)](Canvas& canvas) {
         cairo_scale(canvas.cr(), 1. / kKartPixelsPerUnit, 1. / kKartPixelsPerUnit);
-        canvas.draw(portrait, -portrait.width() / 2, -portrait.height() / 2);
+        const int halfWidth = portrait.width() / 2;
+        const int halfHeight = portrait.height() / 2;
+        canvas.draw(portrait, -halfWidth, -halfHeight);
     };
     layers.push_back({recipe, paint, centre});
 }

@@ -130,8 +130,9 @@ private:
 
     /// Swing moves the middle of each beat later; at 1 it falls on the last third.
     double secondsAt(int tick) const {
+        const int beat = tick / kTicksPerBeat;
         const double part = static_cast<double>(tick % kTicksPerBeat) / kTicksPerBeat;
-        return (tick / kTicksPerBeat + part + swing * std::min(part, 1 - part) / 3) * beatSeconds;
+        return (beat + part + swing * std::min(part, 1 - part) / 3) * beatSeconds;
     }
 
     /// "flute", or "flute -1" for an octave lower.

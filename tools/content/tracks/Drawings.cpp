@@ -17,7 +17,7 @@ Rect grown(Rect area, double across, double down) {
 }  // namespace
 
 std::string Drawings::checked(const Source& name) const {
-    const std::string id = name.text();
+    std::string id = name.text();
     if (std::ranges::none_of(files, [&](const Svg& file) { return file.has(id); })) {
         name.fail(fmt::format("no drawing has the id \"{}\"", id));
     }

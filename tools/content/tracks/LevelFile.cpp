@@ -120,6 +120,7 @@ std::vector<const Piece*> piecesForSprites(const Track& track, const Scenery& sc
     std::ranges::sort(byDistance);
     byDistance.resize(std::min(byDistance.size(), kMostSprites - track.looseProps.size()));
     std::vector<const Piece*> pieces;
+    pieces.reserve(byDistance.size());
     for (const auto& [distance, piece] : byDistance) pieces.push_back(piece);
     std::ranges::sort(pieces);
     return pieces;
