@@ -1,5 +1,7 @@
 #include "desktop/shell/Host.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,6 +14,15 @@
 
 namespace torvixer {
 namespace {
+
+/// Bytes. Pictures, sheets and sounds are larger, and come and go with every screen and race.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
+/// Left to itself the C library raises its bar for large blocks each time one is freed, and then keeps
+/// freed pictures in the heap for good: the game would stay as large as it ever was.
+void keepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 void findPackage(const Options& options) {
     const auto content = (std::filesystem::path(LocalServer::defaultContentTree()) / "..").lexically_normal();
@@ -26,6 +37,7 @@ void findPackage(const Options& options) {
 }  // namespace
 
 Host::Host(const Options& options) {
+    keepLargeBlocksApart();
     findPackage(options);
     if (!Files::setWritableFolder(options.dataFolder)) {
         throw std::runtime_error("cannot write to the data folder " + options.dataFolder +
