@@ -81,6 +81,8 @@ void DrawnRaceFrame(benchmark::State& state, const char* trackId) {
         state.SetIterationTime(raceSeconds);
     }
 
+    Director::shared().setDrawing(false);
+
     state.counters["frame"] = frameSeconds / frames;
     state.counters["tiles"] = tileSeconds / frames;
     state.counters["frame/tiles"] = frameSeconds / tileSeconds;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drive/Screens.h"
+#include "engine/scene/Director.h"
 #include "support/Journey.h"
 
 namespace torvixer {
@@ -30,36 +31,61 @@ Journey& game() {
     return journey;
 }
 
-/// Each screen but the race, built and shown in its first frame, against drawn frames of a career race in
-/// the same game. Every screen is built once, from the race onwards, so that nothing of its own is cached.
+/// The slowest screen and its time.
+struct Slowest {
+    std::string screen;
+    double seconds = 0;
+
+    void consider(const std::string& candidate, double candidateSeconds) {
+        if (candidateSeconds <= seconds) return;
+        screen = candidate;
+        seconds = candidateSeconds;
+    }
+};
+
+const std::string kRaceStart = R"(draw on
+until TorvixerRootMenu
+set CONTROL_MODE 1
+open TorvixerLoadingScene
+await race_btn
+tap race_btn
+until TorvixerEngine
+key down up
+step )" + std::to_string(kStartFrames);
+
+/// Each screen but the race, built by its scene factory and then shown in its first frame, against drawn
+/// frames of a career race in the same game. Every screen is built once, after the race, so that nothing of
+/// its own is cached yet.
 void BuildMenuScreen(benchmark::State& state) {
     Journey& journey = game();
-    journey.play(
-        "draw on\nuntil TorvixerRootMenu\nset CONTROL_MODE 1\nopen TorvixerLoadingScene\nawait race_btn\ntap "
-        "race_btn\n"
-        "until TorvixerEngine\nkey down up\nstep " +
-        std::to_string(kStartFrames));
+    journey.play(kRaceStart);
     const double raceFrame =
         secondsOf([&] { journey.play("step " + std::to_string(kRaceFrames)); }) / kRaceFrames;
     journey.play("key up up");
 
-    double slowest = 0;
-    std::string slowestScreen;
+    Slowest built;
+    Slowest shown;
     for (auto _ : state) {
         for (const auto& [screen, make] : allScreens()) {
             if (screen == "TorvixerEngine") continue;
-            const double seconds = secondsOf([&] { journey.play("open " + screen); });
-            if (seconds > slowest) {
-                slowest = seconds;
-                slowestScreen = screen;
+            ScenePtr scene;
+            const double building = secondsOf([&] { scene = make(); });
+            if (!scene) {
+                state.SkipWithError((screen + " could not be made").c_str());
+                return;
             }
+            Director::shared().replace(scene);
+            built.consider(screen, building);
+            shown.consider(screen, building + secondsOf([&] { journey.play("step 1"); }));
         }
     }
 
-    state.SetLabel("slowest: " + slowestScreen);
+    state.SetLabel("slowest built: " + built.screen + ", shown: " + shown.screen);
     state.counters["race frame"] = raceFrame;
-    state.counters["slowest screen"] = slowest;
-    state.counters["screen/frame"] = slowest / raceFrame;
+    state.counters["built"] = built.seconds;
+    state.counters["built/frame"] = built.seconds / raceFrame;
+    state.counters["shown"] = shown.seconds;
+    state.counters["shown/frame"] = shown.seconds / raceFrame;
 }
 
 BENCHMARK(BuildMenuScreen)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,8 @@ namespace {
 
 /// Until the last kart has left the grid and the lights have gone.
 constexpr int kStartFrames = 310;
+/// In pixels, at content scale 1.
+constexpr Size kUndrawnWindow{800, 480};
 
 /// The frames of a career race, without drawing, against the time that Box2D itself reports for its steps.
 /// Each iteration is one race, from the start to the player's finish.
@@ -18,6 +20,10 @@ void SixKartFrame(benchmark::State& state, const char* trackId) {
     installBuiltTrack(trackId);
     loadTiles();
     LevelUtil::CONTROL_MODE = CONTROL_MODE_AUTO_STEER;
+    // As a race without a surface would have it, whatever the benchmarks before this one left.
+    Director::shared().setContentScale(0);
+    Director::shared().setSurface(kUndrawnWindow.width, kUndrawnWindow.height);
+    Director::shared().setDrawing(false);
     double frames = 0;
     double frameSeconds = 0;
     double physicsSeconds = 0;
