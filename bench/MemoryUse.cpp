@@ -11,9 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "core/data/JSONValue.h"
+#include "core/data/StringUtil.h"
 
 extern char** environ;
 
@@ -38,10 +42,11 @@ key up up
 until GlobarraRaceComplete 1000
 )";
 
-/// One race of many: the loading scene, the race with its first seconds drawn, and whatever follows the
-/// race once it is unloaded. Drawing the whole race would take minutes for no more memory.
+/// One race of many, begun from its result: the loading scene, the race with its first seconds drawn, and
+/// the way back to the result. Drawing the whole race would take minutes for no more memory.
 constexpr const char* kNextRace = R"(draw on
-open TorvixerLoadingScene
+tap raceAgain_btn
+until TorvixerLoadingScene
 await race_btn
 tap race_btn
 until TorvixerEngine
@@ -51,14 +56,23 @@ draw off
 until TorvixerUnloadingScene
 key up up
 draw on
-step 300
 )";
+
+/// How a player closes each screen that the game may lay over a race's result.
+const std::map<std::string, std::string, std::less<>> kWaysBackToTheResult = {
+    {"TorvixerAchievementPopup", "close_btn"},
+    {"TorvixerBonusPopup", "close_btn"},
+    {"TorvixerRatePopup", "notNow_btn"},
+};
+constexpr int kFramesBetweenLooks = 30;
+constexpr int kMostLooks = 200;
 
 std::string programBeside(const std::string& name) {
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-/// torvixer-drive at the desktop game's window size, reading its script from a pipe.
+/// torvixer-drive at the desktop game's window size and with its local server, as the desktop game starts by
+/// default, reading its script from a pipe.
 class ScriptedGame {
 public:
     ScriptedGame() {
@@ -73,7 +87,7 @@ public:
             posix_spawn_file_actions_addclose(&actions, end);
         const std::string program = programBeside("torvixer-drive");
         char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--size"),
-                                   const_cast<char*>("1280x720"), const_cast<char*>("--offline"), nullptr};
+                                   const_cast<char*>("1280x720"), nullptr};
         const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(toGame[0]);
@@ -91,15 +105,30 @@ public:
     ScriptedGame& operator=(const ScriptedGame&) = delete;
 
     /// Sends the lines, and returns once the game has run them all.
-    void play(const std::string& lines) {
-        std::fputs((lines + "get GAME_MODE\n").c_str(), script_);
-        std::fflush(script_);
-        // The game's own diagnostics come in between; a failed line ends the game.
-        char line[4096];
-        while (std::fgets(line, sizeof line, answers_)) {
-            if (std::string_view(line).starts_with("= ")) return;
+    void play(const std::string& lines) { ask(lines + "get GAME_MODE"); }
+
+    /// The class of the screen on top.
+    std::string screen() {
+        const std::wstring text = StringUtil::widen(ask("dump"));
+        const wchar_t* cursor = text.c_str();
+        const JSONValuePtr answer = JSONValue::Parse(&cursor);
+        const auto member = answer ? answer->AsObject().find(L"screen") : JSONObject::const_iterator();
+        if (!answer || member == answer->AsObject().end())
+            throw std::runtime_error("torvixer-drive does not describe its screen");
+        return StringUtil::narrow(member->second->AsString());
+    }
+
+    /// Closes whatever lies over the race's result, as a player would.
+    void backToTheResult() {
+        std::string onTop;
+        for (int look = 0; look < kMostLooks; ++look) {
+            onTop = screen();
+            if (onTop == "GlobarraRaceComplete") return play("await raceAgain_btn\n");
+            const auto way = kWaysBackToTheResult.find(onTop);
+            play(way == kWaysBackToTheResult.end() ? fmt::format("step {}\n", kFramesBetweenLooks)
+                                                   : fmt::format("await {0}\ntap {0}\n", way->second));
         }
-        throw std::runtime_error("the script failed; torvixer-drive says why on standard error");
+        throw std::runtime_error("the race's result never came back from " + onTop);
     }
 
     /// Resident memory now.
@@ -117,6 +146,23 @@ public:
     }
 
 private:
+    /// Sends the lines and answers the answer of the last, which must have one.
+    std::string ask(const std::string& lines) {
+        std::fputs((lines + "\n").c_str(), script_);
+        std::fflush(script_);
+        // The game's own diagnostics come in between; a failed line ends the game.
+        std::string line;
+        for (int c; (c = std::fgetc(answers_)) != EOF;) {
+            if (c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            if (line.starts_with("= ")) return line.substr(2);
+            line.clear();
+        }
+        throw std::runtime_error("the script failed; torvixer-drive says why on standard error");
+    }
+
     double statusField(const std::string& field) const {
         std::ifstream status(fmt::format("/proc/{}/status", pid_));
         for (std::string word; status >> word;) {
@@ -154,9 +200,11 @@ void MemoryGrowthOverRaces(benchmark::State& state) {
     for (auto _ : state) {
         try {
             ScriptedGame game;
-            game.play("draw off\nuntil TorvixerRootMenu\nset CONTROL_MODE 1\n");
+            game.play(kOneRace);
+            game.backToTheResult();
             for (int race = 1; race <= kLastMeasuredRace; ++race) {
                 game.play(kNextRace);
+                game.backToTheResult();
                 if (race == kFirstMeasuredRace) afterFirst = game.residentBytes();
             }
             afterLast = game.residentBytes();
