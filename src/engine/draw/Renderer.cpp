@@ -15,7 +15,7 @@ constexpr float kLineWidthPoints = 1;
 constexpr Rect kUpsideDown{0, 1, 1, -1};
 
 std::uint8_t toByte(float share) {
-    return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
+    return share > 0 ? static_cast<std::uint8_t>(std::lround(std::min(share, 1.f) * 255)) : 0;
 }
 
 std::array<std::uint8_t, 4> premultiplied(ColorF color) {
