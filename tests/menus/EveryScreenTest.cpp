@@ -19,6 +19,7 @@
 #include "services/TXUserManager.h"
 #include "support/BuiltContent.h"
 #include "support/Journey.h"
+#include "support/WayOut.h"
 
 namespace torvixer {
 namespace {
@@ -81,13 +82,6 @@ const std::multimap<std::string, Visit> kVisits = {
     {"TorvixerTrackSelect", {.before = "set GAME_MODE 2\nset KART_TYPE 3", .roaming = {"flag_"}}},
 };
 
-/// Nothing in the game opens these.
-const std::set<std::string> kWithoutWayOut = {"CurlTest",         "DravoMenuScene", "HelloWorld",
-                                              "LanguageTestBed",  "NodeTestBed",    "TextureTestBed",
-                                              "TorvixerTextEntry"};
-
-constexpr int kFramesToAnswerAButton = 30;
-constexpr int kFramesToLeaveUnasked = 600;
 /// Over a blank scene, so that a screen that pops itself has somewhere to go.
 constexpr int kDepth = 2;
 
@@ -144,31 +138,15 @@ protected:
         journey.play(fmt::format("{}\nopen {}\n{}", visit.before, screen, visit.then));
     }
 
-    bool leavesWithin(const std::string& screen, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            journey.play("step 1");
+    /// A screen that the one under test pushes is taken away again: only leaving it counts.
+    bool findsWayOut(const std::string& screen) {
+        return torvixer::findsWayOut(journey, [&] {
             if (Director::shared().depth() > kDepth) {
                 Director::shared().pop();
-            } else if (runningScreen() != screen && Director::shared().isSettled()) {
-                return true;
+                return false;
             }
-        }
-        return false;
-    }
-
-    /// A back or close button must work. Without one, any button may lead on, or the screen ends by itself.
-    bool findsWayOut(const std::string& screen) {
-        if (journey.can("tap close_btn") || journey.can("tap back_btn")) {
-            return leavesWithin(screen, kFramesToAnswerAButton);
-        }
-        std::vector<std::string> buttons;
-        for (const Element& element : Element::all()) {
-            if (element.kind() == "button") buttons.push_back(element.node->name());
-        }
-        for (const std::string& button : buttons) {
-            if (journey.can("tap " + button) && leavesWithin(screen, kFramesToAnswerAButton)) return true;
-        }
-        return leavesWithin(screen, kFramesToLeaveUnasked);
+            return runningScreen() != screen && Director::shared().isSettled();
+        });
     }
 
     void check(const std::string& screen, const Visit& visit) {
@@ -180,7 +158,7 @@ protected:
         } while (!visit.nextPage.empty() && journey.can("tap " + visit.nextPage));
         if (!visit.wayOut.empty()) {
             journey.play(visit.wayOut);
-        } else if (!kWithoutWayOut.contains(screen) && !findsWayOut(screen)) {
+        } else if (!screensWithoutWayOut().contains(screen) && !findsWayOut(screen)) {
             ADD_FAILURE() << screen << " has no way out";
         }
     }
