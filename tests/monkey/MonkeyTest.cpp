@@ -47,6 +47,8 @@ constexpr int kFramesToLookAround = 30;
 constexpr int kActionsBeforeDoubt = 150;
 /// A change of scene that takes longer has stuck.
 constexpr int kFramesToSettle = 1200;
+/// A screen replaces itself on the third tick of a 1/60 s timer, and a wait overlay gives way after 1/30 s.
+constexpr int kFramesForAPendingReplacement = 4;
 /// No action takes this long, not even one that waits for stalled transfers to give up.
 constexpr auto kHangTime = 150s;
 
@@ -277,6 +279,10 @@ protected:
         }
         const std::string screen = pick(screens);
         if (Director::shared().depth() >= kDepthToOpenOver) return attempt("open " + screen);
+        // The game never pushes a screen over one that is about to replace itself: the replacement would
+        // then take the pushed screen's place and leave the first one waiting for good.
+        attempt(fmt::format("step {}", kFramesForAPendingReplacement));
+        ASSERT_NO_FATAL_FAILURE(letSceneSettle());
         Director::shared().push(allScreens().find(screen)->second());
         attempt("step 1");
     }

@@ -31,6 +31,13 @@ bool leadsOn(Journey& journey, const std::function<bool()>& hasLeft) {
     return false;
 }
 
+/// The desktop's Escape, the start key: it pauses a race, whose pause button lies half off the window.
+bool startKeyLeaves(Journey& journey, const std::function<bool()>& hasLeft) {
+    // Up first, in case the key was held already, so that the press is a new one.
+    return journey.can("key up escape") && journey.can("key down escape") && journey.can("key up escape") &&
+           leavesWithin(journey, hasLeft, kFramesToAnswerAButton);
+}
+
 }  // namespace
 
 const std::set<std::string>& screensWithoutWayOut() {
@@ -45,8 +52,8 @@ bool findsWayOut(Journey& journey, const std::function<bool()>& hasLeft) {
         return leavesWithin(journey, hasLeft, kFramesToAnswerAButton);
     }
     // A screen that must first get ready, such as the loading scene, shows its button only then.
-    return leadsOn(journey, hasLeft) || leavesWithin(journey, hasLeft, kFramesToLeaveUnasked) ||
-           leadsOn(journey, hasLeft);
+    return leadsOn(journey, hasLeft) || startKeyLeaves(journey, hasLeft) ||
+           leavesWithin(journey, hasLeft, kFramesToLeaveUnasked) || leadsOn(journey, hasLeft);
 }
 
 }  // namespace torvixer
