@@ -37,7 +37,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kActionsPerRun = 1000;
-const std::vector<std::uint64_t> kSeeds = {1, 2, 3, 5, 6, 7, 8, 9};
+const std::vector<std::uint64_t> kSeeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
 
 /// The race is reached only by loading it, and nothing opens the picture before a race's result.
 const std::set<std::string> kNotOpened = {"TorvixerEngine", "GlobarraRaceCompletePicture"};
