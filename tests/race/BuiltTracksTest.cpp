@@ -216,9 +216,7 @@ TEST_P(BuiltTrack, HasLinesThatKeepClearOfWallsAndObstaclesWithEvenlySpacedNodes
 INSTANTIATE_TEST_SUITE_P(Content, BuiltTrack, testing::ValuesIn(builtTracks()),
                          [](const auto& track) { return track.param; });
 
-class BuiltInTrack : public BuiltTrack {};
-
-TEST_P(BuiltInTrack, CanBeWonInEveryClassBySteeringWell) {
+TEST_P(BuiltTrack, CanBeWonInEveryClassBySteeringWell) {
     const GoodDriver driver;
     for (int kartClass = 1; kartClass <= LevelUtil::kKartClasses; ++kartClass) {
         LevelUtil::KART_TYPE = kartClass;
@@ -226,9 +224,6 @@ TEST_P(BuiltInTrack, CanBeWonInEveryClassBySteeringWell) {
         EXPECT_TRUE(std::ranges::any_of(kSeeds, wins)) << "class " << kartClass;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Content, BuiltInTrack, testing::Values("at1", "at2", "at3"),
-                         [](const auto& track) { return track.param; });
 
 TEST(DemandingTrack, IsNotAlwaysWonByTheThrottleAlone) {
     installBuiltTrack("at3");
