@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Scripts.h"
 #include "core/data/JSONValue.h"
 #include "core/data/StringUtil.h"
 
@@ -30,14 +31,7 @@ constexpr int kFirstMeasuredRace = 5;
 constexpr int kLastMeasuredRace = 50;
 
 /// From the start page to a career race's result, every frame drawn at 1280 x 720.
-constexpr const char* kOneRace = R"(until TorvixerRootMenu
-set CONTROL_MODE 1
-open TorvixerLoadingScene
-await race_btn
-tap race_btn
-until TorvixerEngine
-key down up
-until TorvixerUnloadingScene
+const std::string kOneRace = std::string(kIntoACareerRace) + R"(until TorvixerUnloadingScene
 key up up
 until GlobarraRaceComplete 1000
 )";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "Scripts.h"
 #include "drive/Screens.h"
 #include "engine/scene/Director.h"
 #include "support/Journey.h"
@@ -43,15 +44,8 @@ struct Slowest {
     }
 };
 
-const std::string kRaceStart = R"(draw on
-until TorvixerRootMenu
-set CONTROL_MODE 1
-open TorvixerLoadingScene
-await race_btn
-tap race_btn
-until TorvixerEngine
-key down up
-step )" + std::to_string(kStartFrames);
+const std::string kRaceStart =
+    std::string("draw on\n") + kIntoACareerRace + "step " + std::to_string(kStartFrames);
 
 /// Each screen but the race, built by its scene factory and then shown in its first frame, against drawn
 /// frames of a career race in the same game. Every screen is built once, after the race, so that nothing of
