@@ -74,9 +74,32 @@ void Renderer::waitForSurface() {
 void Renderer::drawQuad(const TexturePtr& texture, Rect source, Rect target, const Transform& toWindow,
                         ColorF tint) {
     const Size size = texture->pixelSize();
-    const Rect texels{source.x / size.width, source.y / size.height, source.width / size.width,
-                      source.height / size.height};
-    add(texture, texels, cornersOf(target, toWindow), tint);
+    const auto texelsOf = [&](Rect pixels) {
+        return Rect{pixels.x / size.width, pixels.y / size.height, pixels.width / size.width,
+                    pixels.height / size.height};
+    };
+    const Coverage* coverage = texture->coverage_ ? &*texture->coverage_ : nullptr;
+    const bool inPicture = source.x >= 0 && source.y >= 0 && source.x + source.width <= size.width &&
+                           source.y + source.height <= size.height;
+    // Only an upright quad: the parts of a turned one would meet along slanted edges, which rounding may
+    // leave a pixel apart.
+    if (!coverage || !inPicture || toWindow.b != 0 || toWindow.c != 0 || source.width <= 0 ||
+        source.height <= 0) {
+        add(texture, texelsOf(source), cornersOf(target, toWindow), tint);
+        return;
+    }
+    const float across = target.width / source.width;
+    const float down = target.height / source.height;
+    const auto targetX = [&](float x) { return target.x + (x - source.x) * across; };
+    const auto targetY = [&](float y) { return target.y + target.height - (y - source.y) * down; };
+    coverage->forEachPartThatShows(source, [&](float left, float top, float right, float bottom) {
+        const Point topLeft{targetX(left), targetY(top)};
+        const Point bottomRight{targetX(right), targetY(bottom)};
+        add(texture, texelsOf({left, top, right - left, bottom - top}),
+            {toWindow.apply({topLeft.x, bottomRight.y}), toWindow.apply(bottomRight),
+             toWindow.apply({bottomRight.x, topLeft.y}), toWindow.apply(topLeft)},
+            tint);
+    });
 }
 
 void Renderer::fillRect(Rect target, const Transform& toWindow, ColorF color) {

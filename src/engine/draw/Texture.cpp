@@ -80,6 +80,7 @@ void Texture::freeDropped() {
 
 void Texture::prepare(Image image) {
     isOpaque_ = premultiply(image.pixels);
+    coverage_ = isOpaque_ ? std::nullopt : Coverage::of(image);
     if (!isOpaque_) format_ = PixelFormat::RGBA8888;
     if (format_ == PixelFormat::RGB565) image.pixels = packRgb565(image.pixels);
     waiting_ = std::move(image);

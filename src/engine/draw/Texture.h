@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/draw/Coverage.h"
 #include "engine/draw/Image.h"
 #include "engine/scene/Geometry.h"
 
@@ -53,6 +54,8 @@ private:
     PixelFormat format_;
     Source source_;
     bool isOpaque_ = false;
+    /// For a picture with transparent parts, what of it shows.
+    std::optional<Coverage> coverage_;
     bool repeats_ = false;
     bool wrapIsSet_ = false;
     /// The format of the storage behind `name_`, once it has any.
