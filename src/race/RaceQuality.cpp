@@ -2,7 +2,9 @@
 // enough.
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "race/TorvixerEngine.h"
 #include "race/world/DravoFastLayer.h"
@@ -38,6 +40,17 @@ VisibleArea TorvixerEngine::visibleArea(float margin) const {
 void TorvixerEngine::optimiseRenderingForTiles(const Node& tiles) const {
     const VisibleArea area = visibleArea(kTileMargin);
     for (const auto& tile : tiles.children()) area.optimiseRendering(*tile);
+}
+
+/// Once the race is over no step moves the view, so the tiles hidden now are never drawn again, and their
+/// pictures need not stay beside those of the screen that follows.
+void TorvixerEngine::dropTilesOutOfView() {
+    std::vector<Node*> hidden;
+    for (const auto& tile : _tileLayer->children()) {
+        if (!tile->isVisible()) hidden.push_back(tile.get());
+    }
+    for (Node* tile : hidden) tile->removeFromParent();
+    TextureCache::shared().purgeUnused();
 }
 
 /// Looks at a share of the artwork in each step.

@@ -10,6 +10,7 @@
 #include "core/state/TXBundleManager.h"
 #include "core/state/TrackInfo.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Device.h"
 #include "engine/scene/Director.h"
 #include "race/TorvixerCameraController.h"
@@ -158,6 +159,8 @@ void TorvixerEngine::entered() {
 
 /// Also each time a screen that was pushed over the race has gone.
 void TorvixerEngine::appeared() {
+    // The screens before kept their pictures cached, and nothing of the race will show them.
+    TextureCache::shared().purgeUnused();
     releaseKeys();
     if (LevelUtil::GAME_SHOULD == GAME_SHOULD_QUIT) return setVisible(false);
     if (LevelUtil::GAME_SHOULD == GAME_SHOULD_RESTART) return;
@@ -287,6 +290,7 @@ void TorvixerEngine::doRaceComplete() {
         setVisible(false);
         Director::shared().draw();
     }
+    dropTilesOutOfView();
     replaceWithUnloadingScene();
 }
 

@@ -164,6 +164,7 @@ private:
     void optimiseRenderingForTiles(const Node& tiles) const;
     void optimiseRenderingForNode(const Node& sheet);
     void optimiseRenderingForKarts(const Node& karts) const;
+    void dropTilesOutOfView();
     void updatePerformanceOptimisation();
     void setFrameRate(float framesPerSecond);
 

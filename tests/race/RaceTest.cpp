@@ -1,15 +1,22 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
 
 #include "core/data/NumberUtil.h"
 #include "core/state/TXAudioManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/BitmapLabel.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Device.h"
 #include "race/RaceResults.h"
 #include "race/RaceUnits.h"
 #include "services/Achievements.h"
 #include "services/TXUserManager.h"
+#include "support/TestFiles.h"
 #include "support/TestLevel.h"
 #include "support/TestRace.h"
 
@@ -46,6 +53,13 @@ protected:
 };
 
 class CareerRace : public Race, public testing::WithParamInterface<int> {};
+
+/// The pictures of the sprites that are shown, at or below `node`.
+void collectShownPictures(const Node& node, std::set<const Texture*>& pictures) {
+    if (!node.isVisible()) return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) pictures.insert(sprite->texture().get());
+    for (const auto& child : node.children()) collectShownPictures(*child, pictures);
+}
 
 TEST_P(CareerRace, RunsFromTheLightsToItsResults) {
     LevelUtil::KART_TYPE = GetParam();
@@ -136,6 +150,38 @@ TEST_F(Race, EachKindHasItsOwnLapsFieldAndResults) {
         EXPECT_EQ(LevelUtil::STAT_LAST_POSITION, 0);
         EXPECT_EQ(LevelUtil::STAT_NUM_ACHIEVEMENTS, 0);
     }
+}
+
+TEST_F(Race, LetsGoOfThePicturesThatItWillNotShow) {
+    const auto cache = [](const std::string& key) -> std::weak_ptr<Texture> {
+        return TextureCache::shared().addFromArchive(key, toBytes(makePng(4, 4)), "", key);
+    };
+    // What the screen before left in the cache, and a tile in every place of the map.
+    const std::weak_ptr<Texture> leftOver = cache("leftOver.png");
+    LevelUtil::CURRENT_ARTWORK_NAME = "Art";
+    LevelUtil::IMAGE_TYPE = "png";
+    std::vector<std::weak_ptr<Texture>> tiles;
+    for (int row = 0; row <= 12; ++row) {
+        for (int column = 0; column <= 12; ++column)
+            tiles.push_back(cache(fmt::format("Art_r{}_c{}.png", row, column)));
+    }
+    const TestRace race(GAME_MODE_GLOBARRA);
+    EXPECT_TRUE(leftOver.expired());
+    EXPECT_TRUE(std::ranges::none_of(tiles, &std::weak_ptr<Texture>::expired));
+    floorIt();
+
+    ASSERT_TRUE(race.runToTheEnd());
+    std::set<const Texture*> shown;
+    collectShownPictures(*race.operator->(), shown);
+    std::size_t kept = 0;
+    for (const std::weak_ptr<Texture>& tile : tiles) {
+        if (const TexturePtr picture = tile.lock()) {
+            EXPECT_TRUE(shown.contains(picture.get()));
+            ++kept;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, tiles.size() / 4);
 }
 
 TEST_F(Race, ForPrizesStartsTheClockAtTheLine) {
