@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -73,6 +74,25 @@ Surface decodeSurface(std::string_view data) {
     return {isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
 }
 
+/// The decoders' usual layouts, which convert straight into an image. The library keeps one description of
+/// a layout for all its pictures, so the one that a picture points at tells its layout; reading it instead
+/// would read what another thread may have filled in under a lock that a thread sanitizer cannot see.
+struct DirectLayout {
+    const SDL_PixelFormat* description;
+    Uint32 layout;
+};
+
+/// SDL_PIXELFORMAT_UNKNOWN for a picture that needs converting first, as one with a colour key does.
+Uint32 directLayoutOf(SDL_Surface& picture) {
+    static const std::array layouts = {
+        DirectLayout{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_PIXELFORMAT_RGBA32},
+        DirectLayout{SDL_AllocFormat(SDL_PIXELFORMAT_RGB24), SDL_PIXELFORMAT_RGB24}};
+    if (SDL_HasColorKey(&picture)) return SDL_PIXELFORMAT_UNKNOWN;
+    const auto found = std::ranges::find(layouts, picture.format, &DirectLayout::description);
+    if (found == layouts.end()) return SDL_PIXELFORMAT_UNKNOWN;
+    return found->layout;
+}
+
 }  // namespace
 
 Image Image::clear(int width, int height) {
@@ -82,13 +102,20 @@ Image Image::clear(int width, int height) {
 }
 
 std::optional<Image> Image::decode(std::span<const std::uint8_t> data) {
-    const Surface decoded = decodeSurface({reinterpret_cast<const char*>(data.data()), data.size()});
+    Surface decoded = decodeSurface({reinterpret_cast<const char*>(data.data()), data.size()});
     if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    // Rows of four-byte pixels have no padding.
-    const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-    return Image{rgba->w, rgba->h, Bytes(first, first + static_cast<std::size_t>(rgba->pitch) * rgba->h)};
+    Uint32 layout = directLayoutOf(*decoded);
+    if (layout == SDL_PIXELFORMAT_UNKNOWN) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return std::nullopt;
+        layout = SDL_PIXELFORMAT_RGBA32;
+    }
+    const SDL_Surface& picture = *decoded;
+    Image image{picture.w, picture.h, Bytes(static_cast<std::size_t>(picture.w) * picture.h * 4)};
+    const int failed = SDL_ConvertPixels(picture.w, picture.h, layout, picture.pixels, picture.pitch,
+                                         SDL_PIXELFORMAT_RGBA32, image.pixels.data(), picture.w * 4);
+    if (failed) return std::nullopt;
+    return image;
 }
 
 std::vector<std::uint8_t> Image::encodePng() const {

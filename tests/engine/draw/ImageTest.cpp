@@ -1,6 +1,9 @@
 #include "engine/draw/Image.h"
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <memory>
 
 #include "support/TestFiles.h"
 
@@ -17,6 +20,35 @@ TEST(Image, APngKeepsEveryPixel) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->width, 2);
     EXPECT_EQ(copy->pixels, original.pixels);
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A PNG in the surface's own layout.
+Bytes pngOf(const Surface& surface) {
+    Bytes png(4096);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromMem(png.data(), png.size()),
+                                                                    SDL_RWclose);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) return {};
+    png.resize(SDL_RWtell(stream.get()));
+    return png;
+}
+
+TEST(Image, APngInAnyLayoutGivesFourBytesAPixel) {
+    std::uint8_t rgb[] = {255, 0, 0, 10, 20, 30};
+    const Surface opaque(SDL_CreateRGBSurfaceWithFormatFrom(rgb, 2, 1, 24, 6, SDL_PIXELFORMAT_RGB24),
+                         SDL_FreeSurface);
+    const Surface palette(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8),
+                          SDL_FreeSurface);
+    ASSERT_TRUE(palette);
+    const SDL_Color colors[] = {{255, 0, 0, 255}, {0, 255, 0, 0}};
+    SDL_SetPaletteColors(palette->format->palette, colors, 0, 2);
+    static_cast<std::uint8_t*>(palette->pixels)[1] = 1;
+
+    const std::pair<Bytes, Bytes> cases[] = {{pngOf(opaque), {255, 0, 0, 255, 10, 20, 30, 255}},
+                                             {pngOf(palette), {255, 0, 0, 255, 0, 255, 0, 0}}};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Image::decode(cases[i].first).value_or(Image()).pixels, cases[i].second) << "case " << i;
 }
 
 TEST(Image, RefusesPicturesThatAreTooLargeOrCutShort) {
