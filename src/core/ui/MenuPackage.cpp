@@ -1,5 +1,7 @@
 #include "core/ui/MenuPackage.h"
 
+#include <vector>
+
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/io/ZipReader.h"
@@ -56,14 +58,16 @@ bool shouldUseFile(const ZipReader::Entry& entry, Pass pass) {
 std::set<std::string> loadPictures(ZipReader& archive, const std::string& zipPath, Pass pass) {
     TextureCache& cache = TextureCache::shared();
     std::set<std::string> keys;
+    std::vector<TextureCache::ArchivePicture> pictures;
     for (std::size_t i = 0; i < archive.entries().size(); ++i) {
         const ZipReader::Entry& entry = archive.entries()[i];
         if (!shouldUseFile(entry, pass)) continue;
-        const std::string key = removeHDSuffix(fileNameOf(entry));
-        if (!cache.find(key))
-            cache.addFromArchive(key, archive.readAt(i).value_or(Bytes{}), zipPath, entry.name);
-        if (cache.find(key)) keys.insert(key);
+        std::string key = removeHDSuffix(fileNameOf(entry));
+        if (!cache.find(key)) pictures.push_back({key, archive.readAt(i).value_or(Bytes{}), entry.name});
+        keys.insert(std::move(key));
     }
+    cache.addAllFromArchive(pictures, zipPath);
+    std::erase_if(keys, [&](const std::string& key) { return !cache.find(key); });
     return keys;
 }
 

@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 #include "engine/io/Files.h"
+#include "engine/io/Workers.h"
 #include "engine/io/ZipReader.h"
 #include "engine/scene/Director.h"
 
@@ -15,6 +20,10 @@ bool prefersHd() {
 
 std::optional<Image> decode(const std::optional<Bytes>& data) {
     return data ? Image::decode(*data) : std::nullopt;
+}
+
+Texture::Source archiveSource(const std::string& archivePath, const std::string& entry) {
+    return [archivePath, entry] { return decode(ZipReader::readEntry(archivePath, entry)); };
 }
 
 }  // namespace
@@ -50,8 +59,40 @@ TexturePtr TextureCache::find(const std::string& key) const {
 TexturePtr TextureCache::addFromArchive(const std::string& key, std::span<const std::uint8_t> data,
                                         const std::string& archivePath, const std::string& entry) {
     if (TexturePtr texture = find(key)) return texture;
-    return add(key, Image::decode(data),
-               [archivePath, entry] { return decode(ZipReader::readEntry(archivePath, entry)); });
+    return add(key, Image::decode(data), archiveSource(archivePath, entry));
+}
+
+void TextureCache::addAllFromArchive(const std::vector<ArchivePicture>& pictures,
+                                     const std::string& archivePath) {
+    // The pictures of each key that is not cached yet, in their order: the first that decodes is kept.
+    std::vector<std::vector<const ArchivePicture*>> candidates;
+    std::map<std::string_view, std::size_t> candidatesOfKey;
+    for (const ArchivePicture& picture : pictures) {
+        if (find(picture.key)) continue;
+        const auto [place, isNew] = candidatesOfKey.try_emplace(picture.key, candidates.size());
+        if (isNew) candidates.emplace_back();
+        candidates[place->second].push_back(&picture);
+    }
+    // The largest go first, so that none of them is left to the end.
+    std::ranges::stable_sort(candidates, std::greater{},
+                             [](const auto& ofKey) { return ofKey.front()->data.size(); });
+
+    // A texture touches no graphics context before it is first drawn, so workers can make it; only this
+    // thread caches it.
+    std::vector<TexturePtr> made(candidates.size());
+    const PixelFormat format = defaultFormat_;
+    Workers::forEach(candidates.size(), [&](std::size_t key) {
+        for (const ArchivePicture* picture : candidates[key]) {
+            std::optional<Image> image = Image::decode(picture->data);
+            if (!image) continue;
+            made[key] = std::make_shared<Texture>(std::move(*image), format,
+                                                  archiveSource(archivePath, picture->entry));
+            return;
+        }
+    });
+    for (std::size_t key = 0; key < candidates.size(); ++key) {
+        if (made[key]) textures_[candidates[key].front()->key] = std::move(made[key]);
+    }
 }
 
 TexturePtr TextureCache::add(const std::string& key, std::optional<Image> image, Texture::Source source) {

@@ -4,8 +4,10 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Texture.h"
+#include "engine/io/Bytes.h"
 
 namespace torvixer {
 
@@ -29,6 +31,15 @@ public:
     /// After a lost context it is read from there again. Null when it does not decode.
     TexturePtr addFromArchive(const std::string& key, std::span<const std::uint8_t> data,
                               const std::string& archivePath, const std::string& entry);
+
+    /// The contents of an entry of a zip file, to be cached under `key`.
+    struct ArchivePicture {
+        std::string key;
+        Bytes data;
+        std::string entry;
+    };
+    /// Does what `addFromArchive` does with each picture in turn, but decodes them on worker threads.
+    void addAllFromArchive(const std::vector<ArchivePicture>& pictures, const std::string& archivePath);
 
     /// Drops the textures that only the cache holds.
     void purgeUnused();

@@ -1,5 +1,6 @@
 #include "engine/io/Workers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <list>
@@ -75,6 +76,40 @@ Crew& crew() {
 
 bool start(std::function<void()> job) {
     return crew().start(std::move(job));
+}
+
+void forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t number = next++; number < count; number = next++) job(number);
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t helping = 0;
+    const auto leave = [&] {
+        const std::scoped_lock lock(mutex);
+        --helping;
+        changed.notify_all();
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency()));
+    for (std::size_t helper = 1; helper < threads && next < count; ++helper) {
+        {
+            const std::scoped_lock lock(mutex);
+            ++helping;
+        }
+        const bool started = start([&] {
+            work();
+            leave();
+        });
+        if (!started) {
+            leave();
+            break;
+        }
+    }
+    work();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return helping == 0; });
 }
 
 bool areIdle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 /// Every worker thread of the game starts here, so that quitting can cancel them and wait for them.
@@ -9,6 +10,10 @@ namespace torvixer::Workers {
 /// Runs `job` on a new thread. False, and the job is dropped, once the game is quitting or when the
 /// system has no thread to give.
 bool start(std::function<void()> job);
+/// Calls `job` once with each number below `count`, on as many threads as the processor runs at once, the
+/// calling one among them, and returns when every call has. Once the game is quitting, or when the system
+/// has no thread to give, the calling thread makes the calls left. `job` must not throw.
+void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
 bool areIdle();
 /// Returns when no job runs, including those that jobs started. A job must not call it.
 void waitUntilIdle();

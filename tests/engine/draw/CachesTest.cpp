@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
@@ -72,6 +74,44 @@ TEST_F(Caches, AMissingOrDamagedPictureIsNotRemembered) {
 
     writeWritableFile("ad.png", makePng(2, 2));
     EXPECT_TRUE(make<Sprite>(path));
+}
+
+TEST_F(Caches, PicturesDecodedOnThreadsAreThoseAddedOneByOne) {
+    // Each picture has a width of its own, which tells the one that a key ended with.
+    const std::pair<std::string, std::string> pictures[] = {{"opaque", makePng(3, 1)},
+                                                            {"clear", makePng(4, 1, kWhite, 0)},
+                                                            {"photo", makeJpeg(5, 1)},
+                                                            {"twice", makePng(6, 1)},
+                                                            {"twice", makePng(7, 1)},
+                                                            {"mended", "damaged"},
+                                                            {"mended", makePng(8, 1)},
+                                                            {"damaged", "damaged"},
+                                                            {"empty", ""},
+                                                            {"cached", makePng(9, 1)}};
+    const std::map<std::string, float> widths = {{"opaque", 3}, {"clear", 4},   {"photo", 5}, {"twice", 6},
+                                                 {"mended", 8}, {"damaged", 0}, {"empty", 0}, {"cached", 2}};
+    textures.setDefaultFormat(PixelFormat::RGB565);
+    std::vector<TextureCache::ArchivePicture> together;
+    for (const std::string prefix : {"one/", "all/"})
+        textures.addFromArchive(prefix + "cached", toBytes(makePng(2, 1)), "menu.zip", "old.png");
+    for (const auto& [key, data] : pictures) {
+        textures.addFromArchive("one/" + key, toBytes(data), "menu.zip", key);
+        together.push_back({"all/" + key, toBytes(data), key});
+    }
+    textures.addAllFromArchive(together, "menu.zip");
+
+    for (const auto& [key, width] : widths) {
+        const TexturePtr one = textures.find("one/" + key);
+        const TexturePtr all = textures.find("all/" + key);
+        EXPECT_EQ(one ? one->pixelSize().width : 0, width) << key;
+        EXPECT_EQ(all ? all->pixelSize().width : 0, width) << key;
+        if (one && all) {
+            EXPECT_EQ(all->format(), one->format()) << key;
+        }
+    }
+    EXPECT_EQ(textures.find("all/clear")->format(), PixelFormat::RGBA8888);
+    EXPECT_EQ(textures.find("all/opaque")->format(), PixelFormat::RGB565);
+    textures.setDefaultFormat(PixelFormat::RGBA8888);
 }
 
 TEST_F(Caches, PurgingSparesWhatNodesUseAndASheetLoadsAgain) {
