@@ -9,6 +9,7 @@
 using namespace torvixer;
 
 int main(int argc, char** argv) try {
+    shareHeapsBetweenThreads();
     const auto parsed = Options::parse(Options::Program::Game, argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const auto& options = std::get<Options>(parsed);

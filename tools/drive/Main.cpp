@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "core/data/StringUtil.h"
+#include "desktop/shell/Host.h"
 #include "drive/Driver.h"
 
 using namespace torvixer;
@@ -47,6 +48,7 @@ int play(Driver& driver, std::istream& script) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    shareHeapsBetweenThreads();
     auto parsed = Options::parse(Options::Program::Drive, argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     auto& options = std::get<Options>(parsed);

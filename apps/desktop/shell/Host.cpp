@@ -17,6 +17,8 @@ namespace {
 
 /// Bytes. Pictures, sheets and sounds are larger, and come and go with every screen and race.
 constexpr int kLargeBlockBytes = 128 * 1024;
+/// Heaps of the C library that the threads share.
+constexpr int kHeaps = 2;
 
 /// Left to itself the C library raises its bar for large blocks each time one is freed, and then keeps
 /// freed pictures in the heap for good: the game would stay as large as it ever was.
@@ -35,6 +37,10 @@ void findPackage(const Options& options) {
 }
 
 }  // namespace
+
+void shareHeapsBetweenThreads() {
+    mallopt(M_ARENA_MAX, kHeaps);
+}
 
 Host::Host(const Options& options) {
     keepLargeBlocksApart();
