@@ -41,6 +41,8 @@ Pixels packRgb565(const Pixels& rgba) {
 /// so each context keeps its own list of names to free.
 struct Texture::Context {
     std::vector<GLuint> dropped;
+    /// A texture of one pixel, copied into after each deletion.
+    GLuint scratch = 0;
 };
 
 std::shared_ptr<Texture::Context>& Texture::currentContext() {
@@ -73,9 +75,15 @@ void Texture::reloadAll() {
 }
 
 void Texture::freeDropped() {
-    std::vector<GLuint>& names = currentContext()->dropped;
-    if (!names.empty()) glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
-    names.clear();
+    Context& context = *currentContext();
+    if (context.dropped.empty()) return;
+    glDeleteTextures(static_cast<GLsizei>(context.dropped.size()), context.dropped.data());
+    context.dropped.clear();
+    // The software renderer keeps the storage of deleted textures that it has drawn with until it next copies
+    // from the frame into a texture, which may be many megabytes for as long as a race.
+    if (context.scratch == 0) glGenTextures(1, &context.scratch);
+    glBindTexture(GL_TEXTURE_2D, context.scratch);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, 1, 1, 0);
 }
 
 void Texture::prepare(Image image) {
