@@ -108,18 +108,20 @@ TEST(Coverage, IsLeftOutWhereNothingCouldBeSaved) {
 /// whole quad gives.
 TEST(Coverage, DrawingThePartsGivesTheSamePixelsAsTheWholePicture) {
     const TestSurface surface({200, 100}, 2);
-    Image picture = pictureWith(90, 70, {{0, 0, 90, 12}, {60, 12, 30, 58}, {5, 40, 43, 8}, {20, 16, 10, 16}});
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            std::uint8_t* pixel = picture.pixelAt(x, y);
-            pixel[0] = static_cast<std::uint8_t>(x * 2);
-            pixel[1] = static_cast<std::uint8_t>(y * 3);
-            if (pixel[3] != 0) pixel[3] = static_cast<std::uint8_t>(60 + (x + y) % 190);
+    const auto makePicture = [] {
+        Image picture =
+            pictureWith(90, 70, {{0, 0, 90, 12}, {60, 12, 30, 58}, {5, 40, 43, 8}, {20, 16, 10, 16}});
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                std::uint8_t* pixel = picture.pixelAt(x, y);
+                pixel[0] = static_cast<std::uint8_t>(x * 2);
+                pixel[1] = static_cast<std::uint8_t>(y * 3);
+                if (pixel[3] != 0) pixel[3] = static_cast<std::uint8_t>(60 + (x + y) % 190);
+            }
         }
-    }
-    const Image original = picture;
-    const auto texture =
-        std::make_shared<Texture>(std::move(picture), PixelFormat::RGBA8888, [original] { return original; });
+        return picture;
+    };
+    const auto texture = std::make_shared<Texture>(makePicture(), PixelFormat::RGBA8888, makePicture);
     const auto draw = [&](float slant) {
         Renderer& renderer = Renderer::shared();
         renderer.beginFrame({400, 200}, 2);
