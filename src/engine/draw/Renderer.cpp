@@ -78,7 +78,9 @@ void Renderer::drawQuad(const TexturePtr& texture, Rect source, Rect target, con
         return Rect{pixels.x / size.width, pixels.y / size.height, pixels.width / size.width,
                     pixels.height / size.height};
     };
-    const Coverage* coverage = texture->coverage_ ? &*texture->coverage_ : nullptr;
+    // Held here, since a batch that fills up may upload the texture again, after a lost context, and so
+    // replace its coverage.
+    const std::shared_ptr<const Coverage> coverage = texture->coverage_;
     const bool inPicture = source.x >= 0 && source.y >= 0 && source.x + source.width <= size.width &&
                            source.y + source.height <= size.height;
     // Only an upright quad: the parts of a turned one would meet along slanted edges, which rounding may

@@ -3,11 +3,14 @@
 #include <GLES/gl.h>
 
 #include <cstring>
+#include <utility>
 
 namespace torvixer {
 namespace {
 
 using Pixels = std::vector<std::uint8_t>;
+
+constexpr std::size_t kBytesWorthACopy = 1 << 20;
 
 /// Filtering mixes neighbouring pixels; unless their colours are weighted by alpha first, the invisible
 /// ones show as a fringe. Answers whether every pixel is opaque.
@@ -41,6 +44,7 @@ Pixels packRgb565(const Pixels& rgba) {
 /// so each context keeps its own list of names to free.
 struct Texture::Context {
     std::vector<GLuint> dropped;
+    std::size_t droppedBytes = 0;
     /// A texture of one pixel, copied into after each deletion.
     GLuint scratch = 0;
 };
@@ -58,7 +62,10 @@ Texture::Texture(Image image, PixelFormat format, Source source)
 }
 
 Texture::~Texture() {
-    if (context_) context_->dropped.push_back(name_);
+    if (!context_) return;
+    context_->dropped.push_back(name_);
+    const std::size_t bytesPerPixel = storedFormat_ == PixelFormat::RGB565 ? 2 : 4;
+    context_->droppedBytes += static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * bytesPerPixel;
 }
 
 void Texture::setRepeating() {
@@ -80,7 +87,9 @@ void Texture::freeDropped() {
     glDeleteTextures(static_cast<GLsizei>(context.dropped.size()), context.dropped.data());
     context.dropped.clear();
     // The software renderer keeps the storage of deleted textures that it has drawn with until it next copies
-    // from the frame into a texture, which may be many megabytes for as long as a race.
+    // from the frame into a texture, which may be many megabytes for as long as a race. Small ones, such as
+    // those of texts that change, are not worth a copy on every frame they go in.
+    if (std::exchange(context.droppedBytes, 0) < kBytesWorthACopy) return;
     if (context.scratch == 0) glGenTextures(1, &context.scratch);
     glBindTexture(GL_TEXTURE_2D, context.scratch);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, 1, 1, 0);
@@ -88,7 +97,8 @@ void Texture::freeDropped() {
 
 void Texture::prepare(Image image) {
     isOpaque_ = premultiply(image.pixels);
-    coverage_ = isOpaque_ ? std::nullopt : Coverage::of(image);
+    std::optional<Coverage> coverage = isOpaque_ ? std::nullopt : Coverage::of(image);
+    coverage_ = coverage ? std::make_shared<const Coverage>(std::move(*coverage)) : nullptr;
     if (!isOpaque_) format_ = PixelFormat::RGBA8888;
     if (format_ == PixelFormat::RGB565) image.pixels = packRgb565(image.pixels);
     waiting_ = std::move(image);

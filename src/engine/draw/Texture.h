@@ -55,7 +55,7 @@ private:
     Source source_;
     bool isOpaque_ = false;
     /// For a picture with transparent parts, what of it shows.
-    std::optional<Coverage> coverage_;
+    std::shared_ptr<const Coverage> coverage_;
     bool repeats_ = false;
     bool wrapIsSet_ = false;
     /// The format of the storage behind `name_`, once it has any.

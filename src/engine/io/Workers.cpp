@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <system_error>
@@ -80,10 +81,17 @@ bool start(std::function<void()> job) {
 
 void forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t number = next++; number < count; number = next++) job(number);
-    };
     std::mutex mutex;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            for (std::size_t number = next++; number < count; number = next++) job(number);
+        } catch (...) {
+            next = count;
+            const std::scoped_lock lock(mutex);
+            if (!failure) failure = std::current_exception();
+        }
+    };
     std::condition_variable changed;
     std::size_t helping = 0;
     const auto leave = [&] {
@@ -110,6 +118,7 @@ void forEach(std::size_t count, const std::function<void(std::size_t)>& job) {
     work();
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return helping == 0; });
+    if (failure) std::rethrow_exception(failure);
 }
 
 bool areIdle() {

@@ -12,7 +12,8 @@ namespace torvixer::Workers {
 bool start(std::function<void()> job);
 /// Calls `job` once with each number below `count`, on as many threads as the processor runs at once, the
 /// calling one among them, and returns when every call has. Once the game is quitting, or when the system
-/// has no thread to give, the calling thread makes the calls left. `job` must not throw.
+/// has no thread to give, the calling thread makes the calls left. An exception from `job` stops
+/// the calls not yet begun and is thrown again here once the others have returned.
 void forEach(std::size_t count, const std::function<void(std::size_t)>& job);
 bool areIdle();
 /// Returns when no job runs, including those that jobs started. A job must not call it.

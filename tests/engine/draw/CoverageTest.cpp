@@ -121,6 +121,10 @@ TEST(Coverage, DrawingThePartsGivesTheSamePixelsAsTheWholePicture) {
         }
         return picture;
     };
+    const Rect source{2.5f, 1, 85, 66};
+    const std::optional<Coverage> coverage = Coverage::of(makePicture());
+    ASSERT_TRUE(coverage);
+    ASSERT_GE(partsOf(*coverage, source).size(), 3U);
     const auto texture = std::make_shared<Texture>(makePicture(), PixelFormat::RGBA8888, makePicture);
     const auto draw = [&](float slant) {
         Renderer& renderer = Renderer::shared();
@@ -128,7 +132,7 @@ TEST(Coverage, DrawingThePartsGivesTheSamePixelsAsTheWholePicture) {
         renderer.fillRect({0, 0, 200, 100}, {}, {0.2f, 0.4f, 0.6f, 1});
         // A slant too small to move any corner makes the quad count as turned, so it is drawn whole.
         const Transform toWindow{1.37f, 0, slant, 1.37f, 13.3f, 7.9f};
-        renderer.drawQuad(texture, {2.5f, 1, 85, 66}, {0, 0, 61.7f, 48.2f}, toWindow, {1, 1, 1, 0.9f});
+        renderer.drawQuad(texture, source, {0, 0, 61.7f, 48.2f}, toWindow, {1, 1, 1, 0.9f});
         renderer.endFrame();
         return renderer.readPixels();
     };

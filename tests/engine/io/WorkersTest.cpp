@@ -6,6 +6,7 @@
 #include <chrono>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,21 @@ TEST(WorkersThreads, ForEachReturnsOnceEveryNumberHasBeenCalledOnce) {
         });
         EXPECT_EQ(calls, std::vector<int>(count, 1)) << count;
     }
+}
+
+TEST(WorkersThreads, AFailingCallStopsTheRestAndIsThrownOnceAllHaveReturned) {
+    std::atomic<int> running = 0;
+    std::atomic<int> begun = 0;
+    const auto failAtTen = [&](std::size_t number) {
+        ++running;
+        ++begun;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        --running;
+        if (number == 10) throw std::runtime_error("no memory");
+    };
+    EXPECT_THROW(Workers::forEach(10000, failAtTen), std::runtime_error);
+    EXPECT_EQ(running, 0);
+    EXPECT_LT(begun, 10000);
 }
 
 TEST(WorkersThreads, QuittingCancelsWaitsAndStartsNothingMore) {
