@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -12,27 +14,56 @@ using Pixels = std::vector<std::uint8_t>;
 
 constexpr std::size_t kBytesWorthACopy = 1 << 20;
 
+/// Whether every one of `count` pixels has full alpha. Eight bytes at a time: most pictures are opaque over
+/// long runs.
+bool allOpaque(const std::uint8_t* pixels, std::size_t count) {
+    std::uint64_t alphas = ~std::uint64_t{0};
+    std::size_t pixel = 0;
+    for (; pixel + 2 <= count; pixel += 2) {
+        std::uint64_t two = 0;
+        std::memcpy(&two, pixels + pixel * 4, sizeof two);
+        alphas &= two;
+    }
+    std::array<std::uint8_t, sizeof alphas> bytes{};
+    std::memcpy(bytes.data(), &alphas, sizeof alphas);
+    return bytes[3] == 255 && bytes[7] == 255 && (pixel == count || pixels[pixel * 4 + 3] == 255);
+}
+
 /// Filtering mixes neighbouring pixels; unless their colours are weighted by alpha first, the invisible
 /// ones show as a fringe. Answers whether every pixel is opaque.
 bool premultiply(Pixels& pixels) {
+    constexpr std::size_t kRunBytes = 256 * 4;
     bool opaque = true;
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned alpha = pixels[i + 3];
-        if (alpha == 255) continue;
+    for (std::size_t start = 0; start < pixels.size(); start += kRunBytes) {
+        const std::size_t end = std::min(pixels.size(), start + kRunBytes);
+        if (allOpaque(&pixels[start], (end - start) / 4)) continue;
         opaque = false;
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
-            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+        for (std::size_t i = start; i < end; i += 4) {
+            const unsigned alpha = pixels[i + 3];
+            for (std::size_t channel = i; channel < i + 3; ++channel) {
+                pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+            }
         }
     }
     return opaque;
 }
 
+/// The nearest of `highest + 1` levels for each value of a channel.
+constexpr std::array<std::uint16_t, 256> levelsUpTo(unsigned highest) {
+    std::array<std::uint16_t, 256> levels{};
+    for (unsigned channel = 0; channel < levels.size(); ++channel) {
+        levels[channel] = static_cast<std::uint16_t>((channel * highest + 127) / 255);
+    }
+    return levels;
+}
+
 Pixels packRgb565(const Pixels& rgba) {
-    const auto level = [](unsigned channel, unsigned highest) { return (channel * highest + 127) / 255; };
+    static constexpr auto kFiveBits = levelsUpTo(31);
+    static constexpr auto kSixBits = levelsUpTo(63);
     Pixels packed(rgba.size() / 2);
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        const std::uint16_t pixel =
-            level(rgba[i], 31) << 11 | level(rgba[i + 1], 63) << 5 | level(rgba[i + 2], 31);
+        const auto pixel = static_cast<std::uint16_t>(kFiveBits[rgba[i]] << 11 | kSixBits[rgba[i + 1]] << 5 |
+                                                      kFiveBits[rgba[i + 2]]);
         std::memcpy(&packed[i / 2], &pixel, sizeof pixel);
     }
     return packed;

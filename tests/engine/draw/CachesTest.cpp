@@ -114,6 +114,25 @@ TEST_F(Caches, PicturesDecodedOnThreadsAreThoseAddedOneByOne) {
     textures.setDefaultFormat(PixelFormat::RGBA8888);
 }
 
+TEST(TextureFormat, OnePixelShortOfOpaqueKeepsAlpha) {
+    struct Case {
+        int width;
+        int notOpaque;  // -1 for none
+        std::uint8_t alpha;
+        PixelFormat format;
+    };
+    // The first pixel, the last of an odd count, and pixels far along a row.
+    const Case cases[] = {{1, 0, 0, PixelFormat::RGBA8888},     {3, 2, 254, PixelFormat::RGBA8888},
+                          {301, 300, 1, PixelFormat::RGBA8888}, {600, 257, 128, PixelFormat::RGBA8888},
+                          {301, -1, 0, PixelFormat::RGB565},    {1, -1, 0, PixelFormat::RGB565}};
+    for (const auto& [width, notOpaque, alpha, format] : cases) {
+        Image image{width, 1, Bytes(static_cast<std::size_t>(width) * 4, 255)};
+        if (notOpaque >= 0) image.pixelAt(notOpaque, 0)[3] = alpha;
+        const Texture texture(std::move(image), PixelFormat::RGB565, [] { return std::nullopt; });
+        EXPECT_EQ(texture.format(), format) << width << " wide, pixel " << notOpaque;
+    }
+}
+
 TEST_F(Caches, PurgingSparesWhatNodesUseAndASheetLoadsAgain) {
     writeSheet("used", 4);
     writeSheet("idle", 8);
