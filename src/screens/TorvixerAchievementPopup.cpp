@@ -59,6 +59,8 @@ void TorvixerAchievementPopup::toggle() {
 
 void TorvixerAchievementPopup::onMenuItemPressed(MenuItem& item) {
     const std::string& name = item.name();
+    // The popup hides its back button and is left by "close_btn" alone.
+    if (name == "back_btn") return;
     if (name == "shareTwitter_btn") {
         shareOnTwitter();
     } else if (name == "shareFacebook_btn") {
