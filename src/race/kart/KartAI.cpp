@@ -31,12 +31,24 @@ double rotationFactor(int kartType, double skill) {
     switch (kartType) {
         case kClub: return 1.11 + 0.09000003 * (skill - 1.5);
         case kSuper: return 1 + 0.08000004 * (skill - 1.5);
-        default: return 1 + 0.29999995 * skill;
+        case kExtreme: return 1 + 0.29999995 * skill;
+        default: return 1;
     }
 }
 
-/// By kart class: the extra steering of a driver of skill 1.
-constexpr double kFlatOutRotationFactors[] = {1.2, 1.6, 1.15};
+/// The extra steering of a driver of skill 1.
+double flatOutRotationFactor(int kartType) {
+    switch (kartType) {
+        case kClub: return 1.2;
+        case kSuper: return 1.6;
+        case kExtreme: return 1.15;
+        default: return 1;
+    }
+}
+
+bool isKnownClass(int kartType) {
+    return kartType >= kClub && kartType <= kExtreme;
+}
 
 }  // namespace
 
@@ -57,7 +69,10 @@ void KartSprite::setAI(float skill) {
     _inputs.controlMode = CONTROL_MODE_AUTO_STEER;
 }
 
+/// Only the three kart classes have pedal habits; a kart of any other keeps the ones it had.
 void KartSprite::setPedalHabits(double skill) {
+    _driver.aiSlopeSpeedRatio = static_cast<float>(skill * 0.5 + 0.2);
+    if (!isKnownClass(_kartType)) return;
     const double caution = 1 - skill;
     const bool extreme = _kartType == kExtreme;
     _driver.aiThrottleStep = static_cast<float>(std::max(0.1 * (2 * skill - 1), 0.01));
@@ -65,14 +80,12 @@ void KartSprite::setPedalHabits(double skill) {
         static_cast<float>(extreme ? caution * 0.18 + 0.002 : caution / 15 + 1.0 / 15);
     _driver.aiBrakeStep = static_cast<float>(caution * 0.1 + 0.1);
     _driver.aiGripLossLimit = static_cast<int>(extreme ? caution * 20 + 20 : caution * 40 + 2);
-    _driver.aiSlopeSpeedRatio = static_cast<float>(skill * 0.5 + 0.2);
 }
 
 void KartSprite::setRotationLimitFor(float skill) {
     _rotationLimit = static_cast<float>(_definition->baseRotationLimit() * rotationFactor(_kartType, skill));
     if (skill == kWeakestSkill) _rotationLimit = static_cast<float>(_rotationLimit * 0.97);
-    if (skill == 1)
-        _rotationLimit = static_cast<float>(_rotationLimit * kFlatOutRotationFactors[_kartType - 1]);
+    if (skill == 1) _rotationLimit = static_cast<float>(_rotationLimit * flatOutRotationFactor(_kartType));
 }
 
 /// The extra thrust and top speed stay when the skill falls again.

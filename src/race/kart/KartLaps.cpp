@@ -35,7 +35,7 @@ int KartSprite::finishPosition() const {
 }
 
 int KartSprite::lapTime(int lap) const {
-    return lap < std::ssize(_clock.lapTimes) ? _clock.lapTimes[lap] : 0;
+    return lap >= 0 && lap < std::ssize(_clock.lapTimes) ? _clock.lapTimes[lap] : 0;
 }
 
 void KartSprite::runLapClock() {
