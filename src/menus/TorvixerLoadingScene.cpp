@@ -7,6 +7,7 @@
 #include "core/state/LevelUtil.h"
 #include "core/state/TXBundleManager.h"
 #include "core/state/TrackInfo.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerTrackSelect.h"
@@ -114,7 +115,7 @@ void TorvixerLoadingScene::onAdPressed() {
 }
 
 void TorvixerLoadingScene::leaveForAd() {
-    leaveFor(makeScene<TorvixerUnloadingScene>());
+    leaveFor(makeScene<TorvixerUnloadingScene>);
     TXTracker::sharedManager()->trackView("/main_menu/cross_promotion", "Cross Promotion");
 }
 
@@ -184,15 +185,20 @@ void TorvixerLoadingScene::keyAdvancePressed() {
 }
 
 void TorvixerLoadingScene::doContinue() {
-    if (!loader.isMissing()) return leaveFor(makeScene<TorvixerEngine>());
+    if (!loader.isMissing()) return leaveFor(makeScene<TorvixerEngine>);
     RaceLoader::purgeCaches();
     TXUserManager::sharedManager()->setHasDownloadedLocation(LevelUtil::CURRENT_LOCATION, false);
-    leaveFor(makeScene<TorvixerTrackSelect>());
+    leaveFor(makeScene<TorvixerTrackSelect>);
 }
 
-void TorvixerLoadingScene::leaveFor(ScenePtr scene) {
+void TorvixerLoadingScene::onBeforeReplaceScene() {
+    TextureCache::shared().setDefaultFormat(PixelFormat::RGBA8888);
+}
+
+void TorvixerLoadingScene::leaveFor(ScenePtr (*makeNext)()) {
     stopAllTimers();
-    Director::shared().replace(std::move(scene));
+    onBeforeReplaceScene();
+    Director::shared().replace(makeNext());
 }
 
 }  // namespace torvixer

@@ -38,7 +38,10 @@ private:
     void onReady();
     std::string statusText() const;
     void doContinue();
-    void leaveFor(ScenePtr scene);
+    /// Puts back the texture format that every other screen expects.
+    static void onBeforeReplaceScene();
+    /// The next screen is made only once this one has let go of its textures' format.
+    void leaveFor(ScenePtr (*makeNext)());
 
     RaceLoader loader;
     int step = 0;
