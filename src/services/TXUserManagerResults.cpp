@@ -14,6 +14,8 @@ namespace {
 constexpr std::wstring_view kRacePrefix = L"ios_career";
 constexpr int kLastPosition = 6;
 constexpr int kNoLapAtOrBelowHundredths = 500;
+/// A shorter name says nothing in the analytics.
+constexpr std::size_t kShortestReportedName = 2;
 
 struct League {
     /// What follows the prefix and its underscore in a race key.
@@ -173,7 +175,7 @@ void TXUserManager::addAchievement(const std::string& id) {
 
     TXGameCenterManager::sharedManager()->reportAchievement(id);
     const std::string name = getAchievementName(id);
-    if (isNew && !name.empty()) {
+    if (isNew && name.size() >= kShortestReportedName) {
         TXTracker::sharedManager()->trackView("/main_menu/achievements/get/" + name, "Get Achievement");
     }
 }
