@@ -21,6 +21,8 @@ namespace {
 constexpr const char* kDescriptionFile = "_ad.json";
 constexpr double kLifetimeSeconds = 48 * 3600;
 constexpr std::size_t kShortestLink = 9;
+/// No picture address is shorter; one that is, is not even asked for.
+constexpr std::size_t kShortestPictureAddress = 8;
 /// The `adState` of an ad whose description has arrived.
 constexpr int kDescribed = 2;
 
@@ -90,7 +92,7 @@ void TXAdServer::fetchAdThread() {
         takeAddress(L"linkurl", description->AsObject(), fetched.adLinkURL);
         fetched.adState = kDescribed;
     }
-    if (!downloadPicture(fetched.adImageURL)) return;
+    if (fetched.adImageURL.size() < kShortestPictureAddress || !downloadPicture(fetched.adImageURL)) return;
     fetched.adFetchTime = start;
     writeDataToDisk(fetched);
     publish(fetched);
