@@ -17,12 +17,12 @@ public:
 
     static TXFacebookManager* sharedManager();
 
-    bool isLoggedIn() const { return !NAME.get().empty(); }
+    virtual bool isLoggedIn() const { return !NAME.get().empty(); }
     /// Returns at once; a cancelled login never answers.
-    void login();
-    void logout();
+    virtual void login();
+    virtual void logout();
 
-    bool canInviteFriends() const { return false; }
+    virtual bool canInviteFriends() const { return false; }
     void inviteFriends() {}
 
     /// Only http and https links are opened.

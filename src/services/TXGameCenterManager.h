@@ -13,13 +13,13 @@ public:
         return &manager;
     }
 
-    bool isAuthenticated() const { return false; }
-    void triggerGoodTimeToAuthenticate() {}
-    void reportAchievement(const std::string& /*id*/) {}
-    void showAchievements() {}
-    void logFreeMemory() {}
+    virtual bool isAuthenticated() const { return false; }
+    virtual void triggerGoodTimeToAuthenticate() {}
+    virtual void reportAchievement(const std::string& /*id*/) {}
+    virtual void showAchievements() {}
+    virtual void logFreeMemory() {}
 
-    bool checkAndShowUAMessages() { return false; }
+    virtual bool checkAndShowUAMessages() { return false; }
     bool isUAAvailable() const { return false; }
     int getNumUnreadUAMessages() const { return 0; }
     void showUAMessages() {}
