@@ -63,7 +63,8 @@ void BuildMenuScreen(benchmark::State& state) {
         for (const auto& [screen, make] : allScreens()) {
             if (screen == "TorvixerEngine") continue;
             ScenePtr scene;
-            const double building = secondsOf([&] { scene = make(); });
+            const auto& factory = make;
+            const double building = secondsOf([&] { scene = factory(); });
             if (!scene) {
                 state.SkipWithError((screen + " could not be made").c_str());
                 return;

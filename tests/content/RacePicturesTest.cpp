@@ -19,7 +19,7 @@ void expectInBothResolutions(const std::string& sheet, const std::vector<std::st
     const PropertyList plain = framesOf(sheet);
     const PropertyList twin = framesOf(sheet + "-hd");
     for (const std::string& name : names) {
-        SCOPED_TRACE(sheet + ": " + name);
+        SCOPED_TRACE(fmt::format("{}: {}", sheet, name));
         const Point size = parsePoint(plain[name + ".png"]["size"].text());
         EXPECT_GT(size.x * size.y, 0);
         EXPECT_EQ(parsePoint(twin[name + ".png"]["size"].text()), size * 2);

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
-#include <ranges>
 #include <set>
 
 #include "content/kit/Files.h"
@@ -107,7 +107,15 @@ TEST(ContentSound, PluckedAndBlownNotesAreInTune) {
         const auto likeness = [&](int lag) {
             return std::inner_product(&note[0], &note[2000], &note[lag], 0.0);
         };
-        EXPECT_NEAR(std::ranges::max(std::views::iota(3990, 4030), {}, likeness), 4009, 2) << name;
+        int mostAlike = 0;
+        double most = -std::numeric_limits<double>::infinity();
+        for (int lag = 3990; lag < 4030; ++lag) {
+            if (const double alike = likeness(lag); alike > most) {
+                most = alike;
+                mostAlike = lag;
+            }
+        }
+        EXPECT_NEAR(mostAlike, 4009, 2) << name;
     }
 }
 

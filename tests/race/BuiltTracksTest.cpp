@@ -2,11 +2,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <map>
 #include <numbers>
-#include <ranges>
 #include <valarray>
 
 #include "core/data/FileUtil.h"
@@ -205,8 +206,8 @@ TEST_P(BuiltTrack, HasLinesThatKeepClearOfWallsAndObstaclesWithEvenlySpacedNodes
                 "{}: {:.0f} between the nodes at ({:.0f}, {:.0f}) and ({:.0f}, {:.0f}) of the map", key,
                 spacing, before.x, -before.y, node.x, -node.y);
             before = node;
-            const auto clearance = [&](const Obstacle& obstacle) { return obstacle.distanceTo(node); };
-            const float room = std::ranges::min(obstacles | std::views::transform(clearance));
+            float room = std::numeric_limits<float>::infinity();
+            for (const Obstacle& obstacle : obstacles) room = std::min(room, obstacle.distanceTo(node));
             EXPECT_GE(room, kLeastClearance)
                 << fmt::format("{}: the node at ({:.0f}, {:.0f}) of the map", key, node.x, -node.y);
         }

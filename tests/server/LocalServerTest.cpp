@@ -189,7 +189,7 @@ TEST_F(Server, AMalformedRequestGetsAnErrorReplyAndChangesNothing) {
         {"no-slash", ""},
     };
     for (const auto& [target, body] : cases) {
-        SCOPED_TRACE((target + " " + body).substr(0, 200));
+        SCOPED_TRACE(fmt::format("{} {}", target, body).substr(0, 200));
         const Reply reply = post(target, body);
         EXPECT_EQ(reply.status / 100, 4);
         EXPECT_EQ(reply.body, kErrorReply);
@@ -223,8 +223,10 @@ TEST_F(Server, DoesNotShareItsPortAndFreesItAtItsEnd) {
 using ServerThreads = Server;
 
 TEST_F(ServerThreads, CountsEveryReceiptOfClientsThatSendAtOnce) {
+    constexpr int kClients = 4;
     std::vector<std::jthread> clients;
-    for (int client = 0; client < 4; ++client) {
+    clients.reserve(kClients);
+    for (int client = 0; client < kClients; ++client) {
         clients.emplace_back([this, client] {
             for (int i = 0; i < 5; ++i) report("ann", fmt::format("{}-{}", client, i), 1);
         });

@@ -20,8 +20,10 @@ constexpr int kNodes = 100;
 
 /// The point beside that node of the centre line, `outward` away from the infield. Node 0 is the finish line.
 Point onOval(int node, float outward = 0) {
-    const bool secondHalf = node % kNodes >= kNodes / 2;
-    const float along = static_cast<float>(node % (kNodes / 2)) * kHalfLap / (kNodes / 2);
+    constexpr int kNodesPerHalf = kNodes / 2;
+    const bool secondHalf = node % kNodes >= kNodesPerHalf;
+    const float along =
+        static_cast<float>(node % kNodesPerHalf) * kHalfLap / static_cast<float>(kNodesPerHalf);
     const float radius = kBendRadius + outward;
     Point point{along, -radius};
     if (along > kHalfLap - kHalfStraight) {

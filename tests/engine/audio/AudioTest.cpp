@@ -52,7 +52,7 @@ TEST_F(Sound, TheEffectsVolumeReachesALoopThatIsPlaying) {
     const Audio::EffectId loop = Audio::playEffect("tone.wav", Audio::Repeat::Forever);
     EXPECT_NEAR(level(), kLevel, 10);
     Audio::setEffectsVolume(0.5f);
-    EXPECT_NEAR(level(), kLevel / 2, 10);
+    EXPECT_NEAR(level(), kLevel * 0.5, 10);
     Audio::setEffectsVolume(7);
     EXPECT_NEAR(level(), kLevel, 10);
     Audio::stopEffect(loop);

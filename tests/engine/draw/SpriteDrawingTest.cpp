@@ -144,7 +144,12 @@ TEST_P(SpriteDrawing, ABatchIsOneDrawCallWithItsGrandchildren) {
 }
 
 TEST_P(SpriteDrawing, MoreSpritesThanOneCallHoldsAreAllDrawn) {
-    for (int i = 0; i < 5000; ++i) place<ColorLayer>({i % 100 * 2.f, i / 100 * 2.f}, kRed, 255, Size{2, 2});
+    for (int i = 0; i < 5000; ++i) {
+        const int column = i % 100;
+        const int row = i / 100;
+        place<ColorLayer>({static_cast<float>(column) * 2, static_cast<float>(row) * 2}, kRed, 255,
+                          Size{2, 2});
+    }
     const Image& frame = surface.capture();
     EXPECT_EQ(std::count(frame.pixels.begin(), frame.pixels.end(), 255), 2 * frame.width * frame.height);
 }

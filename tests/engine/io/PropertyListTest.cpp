@@ -9,8 +9,8 @@ namespace {
 
 std::string nested(int depth) {
     std::string xml;
-    for (int i = 0; i < depth; ++i) xml = "<array>" + xml + "</array>";
-    return "<plist><dict><key>a</key>" + xml + "</dict></plist>";
+    for (int i = 0; i < depth; ++i) xml.insert(0, "<array>").append("</array>");
+    return xml.insert(0, "<plist><dict><key>a</key>").append("</dict></plist>");
 }
 
 TEST(PropertyList, ReadsDictionariesArraysAndTexts) {

@@ -109,7 +109,7 @@ Loop racingLine(const Road& road, double clearance, double swing) {
 
     const Loop line = roundedFrom(gates.line());
     Loop nodes = resampled(line, static_cast<int>(std::lround(lengthOf(line) / kNodeSpacing)));
-    std::ranges::rotate(nodes, nodes.begin() + 1);
+    std::rotate(nodes.begin(), nodes.begin() + 1, nodes.end());
     return nodes;
 }
 
