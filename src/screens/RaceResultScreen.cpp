@@ -3,12 +3,20 @@
 #include "core/data/NumberUtil.h"
 #include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
+#include "core/ui/MenuPackage.h"
+#include "engine/draw/TextureCache.h"
 #include "menus/TorvixerTrackSelect.h"
 #include "race/kart/AbstractKartSprite.h"
 
 namespace torvixer {
 
 void RaceResultScreen::addRaceSummary(const std::string& layout) {
+    // The location's large picture takes as long to decode as the pictures of both packages over it, so
+    // it decodes beside them.
+    TextureCache::shared().loadWhile(largeBackgroundPicture(), [&] {
+        MenuPackage::load("background.zip");
+        MenuPackage::load(layout + ".zip");
+    });
     addBackground();
     useZippedMenu(layout + ".zip");
     const std::string prefix = "menu." + layout + ".";

@@ -66,6 +66,8 @@ protected:
     void addPopupLook(const std::string& package);
     /// The small picture also stands in for a large one that has not been downloaded.
     void addBackgroundImage(bool small);
+    /// Where the location's large picture is downloaded to.
+    static std::string largeBackgroundPicture();
     /// Fills the top bar and keeps it up to date.
     void onAfterBackgroundAdded();
     /// Removes every child, so that the screen can be built again from its background up.

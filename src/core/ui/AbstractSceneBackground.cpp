@@ -65,10 +65,13 @@ void AbstractScene::addPopupLook(const std::string& package) {
 }
 
 void AbstractScene::addBackgroundImage(bool small) {
-    const std::string& location = LevelUtil::CURRENT_LOCATION;
-    if (small || !addFullPicture(Files::writablePath(location + "_large.jpg"))) {
-        addFullPicture(location + "_small.jpg");
+    if (small || !addFullPicture(largeBackgroundPicture())) {
+        addFullPicture(LevelUtil::CURRENT_LOCATION + "_small.jpg");
     }
+}
+
+std::string AbstractScene::largeBackgroundPicture() {
+    return Files::writablePath(LevelUtil::CURRENT_LOCATION + "_large.jpg");
 }
 
 void AbstractScene::onAfterBackgroundAdded() {

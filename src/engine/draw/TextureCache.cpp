@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <string_view>
 
 #include "engine/io/Files.h"
@@ -20,6 +23,15 @@ bool prefersHd() {
 
 std::optional<Image> decode(const std::optional<Bytes>& data) {
     return data ? Image::decode(*data) : std::nullopt;
+}
+
+/// At content scale 2 a picture's key is its name without "-hd".
+std::string keyOf(const std::string& name) {
+    return prefersHd() ? Files::withoutHdSuffix(name) : name;
+}
+
+Texture::Source fileSource(const std::string& path) {
+    return [path] { return decode(Files::read(path)); };
 }
 
 Texture::Source archiveSource(const std::string& archivePath, const std::string& entry) {
@@ -43,12 +55,43 @@ TextureCache& TextureCache::shared() {
 }
 
 TexturePtr TextureCache::load(const std::string& name) {
-    const std::string key = prefersHd() ? Files::withoutHdSuffix(name) : name;
-    if (TexturePtr texture = find(key)) return texture;
+    if (TexturePtr texture = find(keyOf(name))) return texture;
     const std::string path = pathForContentScale(name);
     if (TexturePtr texture = find(path)) return texture;
-    const auto source = [path] { return decode(Files::read(path)); };
+    const Texture::Source source = fileSource(path);
     return add(path, source(), source);
+}
+
+void TextureCache::loadWhile(const std::string& name, const std::function<void()>& work) {
+    const std::string path = pathForContentScale(name);
+    if (find(keyOf(name)) || find(path)) return work();
+
+    struct Decoding {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+        TexturePtr texture;
+    };
+    const auto decoding = std::make_shared<Decoding>();
+    const Texture::Source source = fileSource(path);
+    const bool started = Workers::start([decoding, source, format = defaultFormat_] {
+        TexturePtr texture;
+        try {
+            if (std::optional<Image> image = source())
+                texture = std::make_shared<Texture>(std::move(*image), format, source);
+        } catch (const std::exception&) {
+            // Out of memory, say: the picture is left for `load` to try again.
+        }
+        const std::scoped_lock lock(decoding->mutex);
+        decoding->texture = std::move(texture);
+        decoding->done = true;
+        decoding->changed.notify_all();
+    });
+    // Should `work` throw, the worker finishes on its own and its texture goes with `decoding`.
+    work();
+    std::unique_lock lock(decoding->mutex);
+    decoding->changed.wait(lock, [&] { return !started || decoding->done; });
+    if (decoding->texture && !find(path)) textures_[path] = std::move(decoding->texture);
 }
 
 TexturePtr TextureCache::find(const std::string& key) const {

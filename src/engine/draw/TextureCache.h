@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -25,6 +26,10 @@ public:
     /// The texture under that key, or else the picture file of that name or path (at content scale 2 its
     /// "-hd" twin when there is one). Null, and nothing is cached, when there is no such picture.
     TexturePtr load(const std::string& name);
+    /// Decodes what `load(name)` would on a worker thread while `work` runs on this one, and caches it once
+    /// both are done, so that neither waits for the other. Nothing is cached when there is no such picture
+    /// or when `work` throws; `work` runs all the same.
+    void loadWhile(const std::string& name, const std::function<void()>& work);
     /// Null when the key is not cached.
     TexturePtr find(const std::string& key) const;
     /// Decodes `data`, the contents of `entry` in the zip file at `archivePath`, and caches it under `key`.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
@@ -74,6 +76,34 @@ TEST_F(Caches, AMissingOrDamagedPictureIsNotRemembered) {
 
     writeWritableFile("ad.png", makePng(2, 2));
     EXPECT_TRUE(make<Sprite>(path));
+}
+
+TEST_F(Caches, ThreadsDecodeAPictureBesideOtherWorkAndCacheItAsItsLoadWould) {
+    useScale(2);
+    // A load after a picture was cached finds it, not the smaller one that has taken its place since.
+    const auto writeAndLoadWhile = [&](const std::string& name, const std::function<void()>& work) {
+        writeWritableFile(name + "-hd.jpg", makeJpeg(16, 16));
+        textures.loadWhile(Files::writablePath(name + ".jpg"), work);
+        writeWritableFile(name + "-hd.jpg", makeJpeg(8, 8));
+        return textures.load(Files::writablePath(name + ".jpg"));
+    };
+    int works = 0;
+    const TexturePtr photo = writeAndLoadWhile("photo", [&] { ++works; });
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->pixelSize().width, 16);
+    // Once cached, nothing more is decoded.
+    textures.loadWhile(Files::writablePath("photo.jpg"), [&] { ++works; });
+    EXPECT_EQ(textures.load(Files::writablePath("photo.jpg")), photo);
+    // Without the picture the work runs all the same.
+    textures.loadWhile(Files::writablePath("missing.jpg"), [&] { ++works; });
+    EXPECT_EQ(works, 3);
+    EXPECT_FALSE(textures.load(Files::writablePath("missing.jpg")));
+
+    EXPECT_THROW(writeAndLoadWhile("failed", [] { throw std::runtime_error("no room"); }),
+                 std::runtime_error);
+    // What was decoded beside work that failed is not kept.
+    writeWritableFile("failed-hd.jpg", makeJpeg(8, 8));
+    EXPECT_EQ(textures.load(Files::writablePath("failed.jpg"))->pixelSize().width, 8);
 }
 
 TEST_F(Caches, PicturesDecodedOnThreadsAreThoseAddedOneByOne) {
