@@ -36,9 +36,10 @@ key up up
 until GlobarraRaceComplete 1000
 )";
 
-/// One race of many, begun from its result: the loading scene, the race with its first seconds drawn, and
-/// the way back to the result. Drawing the whole race would take minutes for no more memory.
-constexpr const char* kNextRace = R"(draw on
+/// One race of many, begun from its result: the loading scene and the race with its first seconds drawn,
+/// where its memory is measured, and then the rest of the race and the way back to the result. Drawing the
+/// whole race would take minutes for no more memory.
+constexpr const char* kNextRaceUnderWay = R"(draw on
 tap raceAgain_btn
 until TorvixerLoadingScene
 await race_btn
@@ -46,7 +47,8 @@ tap race_btn
 until TorvixerEngine
 key down up
 step 300
-draw off
+)";
+constexpr const char* kRestOfTheRace = R"(draw off
 until TorvixerUnloadingScene
 key up up
 draw on
@@ -125,8 +127,11 @@ public:
         throw std::runtime_error("the race's result never came back from " + onTop);
     }
 
-    /// Resident memory now.
-    double residentBytes() const { return statusField("VmRSS:"); }
+    /// Resident memory once no worker thread runs.
+    double residentBytesWhenSettled() {
+        play("settle\n");
+        return statusField("VmRSS:");
+    }
 
     /// Ends the script and answers the most memory that the game was ever resident in.
     double peakBytesAtExit() {
@@ -187,29 +192,32 @@ void PeakMemoryInARace(benchmark::State& state) {
     state.counters["peak MiB"] = peak / kBytesPerMiB;
 }
 
-/// Resident memory after the 5th race and after the 50th, in one process.
+/// Resident memory in the 5th race and in the 50th, in one process, each at the same moment of the race. A
+/// race's result is no place to measure: a popup shown over it leaves several MiB of pictures cached until
+/// the next race lets go of them.
 void MemoryGrowthOverRaces(benchmark::State& state) {
-    double afterFirst = 0;
-    double afterLast = 0;
+    double inFirst = 0;
+    double inLast = 0;
     for (auto _ : state) {
         try {
             ScriptedGame game;
             game.play(kOneRace);
             game.backToTheResult();
             for (int race = 1; race <= kLastMeasuredRace; ++race) {
-                game.play(kNextRace);
+                game.play(kNextRaceUnderWay);
+                if (race == kFirstMeasuredRace) inFirst = game.residentBytesWhenSettled();
+                if (race == kLastMeasuredRace) inLast = game.residentBytesWhenSettled();
+                game.play(kRestOfTheRace);
                 game.backToTheResult();
-                if (race == kFirstMeasuredRace) afterFirst = game.residentBytes();
             }
-            afterLast = game.residentBytes();
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             return;
         }
     }
-    state.counters["after 5th MiB"] = afterFirst / kBytesPerMiB;
-    state.counters["after 50th MiB"] = afterLast / kBytesPerMiB;
-    state.counters["growth MiB"] = (afterLast - afterFirst) / kBytesPerMiB;
+    state.counters["in 5th MiB"] = inFirst / kBytesPerMiB;
+    state.counters["in 50th MiB"] = inLast / kBytesPerMiB;
+    state.counters["growth MiB"] = (inLast - inFirst) / kBytesPerMiB;
 }
 
 BENCHMARK(PeakMemoryInARace)->Iterations(1)->Unit(benchmark::kSecond);
