@@ -40,8 +40,9 @@ public final class TorvixerActivity {
     }
 
     public static void main(String[] arguments) throws Exception {
-        System.loadLibrary("torvixer");
-        System.loadLibrary("torvixer_test_device");
+        // The app package's folder, and the paths of the game's library and of the test device's.
+        System.load(arguments[1]);
+        System.load(arguments[2]);
         check(TestDevice.decimalPoint() == ',', "the process has a decimal comma");
         check(TestDevice.openSurface(WIDTH, HEIGHT), "there is a graphics context");
 
