@@ -117,7 +117,9 @@ private:
 };
 
 Font::Font(std::string_view name) {
-    const bool condensed = name == "FuturaStd-CondensedBold.ttf" || name == "Thonburi-Bold";
+    // The names that the menus and the text fields are given all mean the game's one typeface.
+    const bool condensed =
+        name == "FuturaStd-CondensedBold.ttf" || name == "Thonburi-Bold" || name == "Thonburi";
     file_ = &FontFile::named(condensed ? kCondensedFile : kRegularFile);
 }
 

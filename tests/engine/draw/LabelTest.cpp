@@ -43,7 +43,8 @@ TEST(Label, KeepsItsBoxAndSaysWhenTheTextDoesNotFit) {
 }
 
 TEST(Label, ChoosesFontsByAliasAndFallsBack) {
-    EXPECT_EQ(widthOf("Torvixer", "Thonburi-Bold"), widthOf("Torvixer"));
+    for (const char* alias : {"Thonburi-Bold", "Thonburi"})
+        EXPECT_EQ(widthOf("Torvixer", alias), widthOf("Torvixer")) << alias;
     EXPECT_GT(widthOf("Torvixer", "Arial"), widthOf("Torvixer"));
     EXPECT_NEAR(widthOf("日本語"), 3 * 20, 0.5);
     EXPECT_EQ(widthOf("a\xFFz"), widthOf("a\uFFFDz"));
