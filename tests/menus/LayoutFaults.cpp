@@ -51,11 +51,6 @@ bool isCutAtTheSides(Rect box, Size window) {
     return crosses(0) || crosses(window.width);
 }
 
-/// Whether the box reaches beyond both sides, like a band that is meant to run edge to edge.
-bool spans(Rect box, Size window) {
-    return box.x <= 0 && box.x + box.width >= window.width;
-}
-
 bool isRoaming(const Node& node, const std::vector<std::string>& roaming) {
     const auto namesIt = [&](const std::string& start) { return node.name().starts_with(start); };
     return std::ranges::any_of(roaming, namesIt) || (node.parent() && isRoaming(*node.parent(), roaming));
@@ -76,17 +71,21 @@ void collect(Node& node, const std::vector<std::string>& roaming, std::vector<It
     for (const auto& child : node.children()) collect(*child, roaming, items);
 }
 
-bool isInMenuLayout(const Node& node) {
-    return dynamic_cast<const DravoMenuScene*>(&node) || (node.parent() && isInMenuLayout(*node.parent()));
+const DravoMenuScene* menuLayoutOf(const Node& node) {
+    if (const auto* layout = dynamic_cast<const DravoMenuScene*>(&node)) return layout;
+    return node.parent() ? menuLayoutOf(*node.parent()) : nullptr;
 }
 
 /// A picture of a menu layout, not the face of a button, that can be seen.
-bool isOwnPicture(const Item& item) {
-    const Node& node = *item.element.node;
-    if (!isInMenuLayout(node)) return false;
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    return item.kind == Kind::Picture && !dynamic_cast<const MenuItem*>(node.parent()) && sprite &&
-           sprite->opacity() > 0;
+bool isOwnPicture(const Item& picture) {
+    const auto& sprite = static_cast<const Sprite&>(*picture.element.node);
+    return menuLayoutOf(sprite) && !dynamic_cast<const MenuItem*>(sprite.parent()) && sprite.opacity() > 0;
+}
+
+/// Whether the picture is as wide as the design area, like a band that is meant to run edge to edge.
+bool isBand(const Item& picture) {
+    const float designWidth = kDesignSize.width * menuLayoutOf(*picture.element.node)->scale();
+    return picture.element.box().width >= designWidth - 1;
 }
 
 /// Whether a picture that is drawn between the first item and the last hides the first.
@@ -121,7 +120,7 @@ std::vector<std::string> layoutFaults(const std::vector<std::string>& roaming, f
         if (item->kind == Kind::Picture) {
             const Rect box = item->element.box();
             if (margin > 0 && !item->roams && isOwnPicture(*item) && isCutAtTheSides(box, window) &&
-                !spans(box, window))
+                !isBand(*item))
                 note(fmt::format("is a picture at ({}, {}) {}x{} that the window's edge cuts", box.x, box.y,
                                  box.width, box.height));
             continue;
