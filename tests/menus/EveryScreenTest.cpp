@@ -68,7 +68,7 @@ const std::multimap<std::string, Visit> kVisits = {
     {"TorvixerKartSelect", {.before = "set KART_TYPE 3"}},
     {"TorvixerKartSelectColor", {}},
     {"TorvixerKartSelectColor", {.then = "tap kartSkin11_btn"}},
-    {"TorvixerLeaderboardBestLap", {.roaming = {"flag_"}}},
+    {"TorvixerLeaderboardBestLap", {.roaming = {"flag_", "stripEnd_"}}},
     // Its rows of capitals stand closer than a line is high.
     {"TorvixerLevelSelect", {.roaming = {""}}},
     {"TorvixerLoadingScene", {.then = "await race_btn"}},
@@ -77,10 +77,24 @@ const std::multimap<std::string, Visit> kVisits = {
     {"TorvixerRaceForPrizesComplete", {.before = "set STAT_LAST_BEST_LAP 1700"}},
     {"TorvixerRaceForPrizesComplete", {.before = "set STAT_LAST_BEST_LAP 9900"}},
     {"TorvixerRaceForPrizesTerms", {.roaming = {"paragraph_txt"}}},
-    {"TorvixerTrackSelect", {.roaming = {"flag_"}}},
-    {"TorvixerTrackSelect", {.before = "set CURRENT_LOCATION nl", .roaming = {"flag_"}}},
-    {"TorvixerTrackSelect", {.before = "set GAME_MODE 2\nset KART_TYPE 3", .roaming = {"flag_"}}},
+    {"TorvixerTrackSelect", {.roaming = {"flag_", "stripEnd_"}}},
+    {"TorvixerTrackSelect", {.before = "set CURRENT_LOCATION nl", .roaming = {"flag_", "stripEnd_"}}},
+    {"TorvixerTrackSelect",
+     {.before = "set GAME_MODE 2\nset KART_TYPE 3", .roaming = {"flag_", "stripEnd_"}}},
+    // The pictures of its end animation fly in from beyond the window.
+    {"TorvixerUnloadingScene", {.roaming = {"moving"}}},
 };
+
+/// Developer screens whose code places controls at the sides of a small design area that fills the window's
+/// height, so that a narrow window cuts them.
+const std::set<std::string> kCutByNarrowWindows = {"DownloadTestBed", "HelloWorld", "UserAccountMenu"};
+
+/// Window points between the edges of a window narrower than 3:2, which cuts the design area at its sides,
+/// and every button and text.
+float margin(const std::string& screen) {
+    const Size window = Director::shared().windowSize();
+    return window.width / window.height < 1.5f && !kCutByNarrowWindows.contains(screen) ? 4 : 0;
+}
 
 /// Over a blank scene, so that a screen that pops itself has somewhere to go.
 constexpr int kDepth = 2;
@@ -95,7 +109,8 @@ struct Device {
 
 std::vector<Device> everyDevice() {
     if (kSampleContentOnly) return {{800, 480, "de", true}};
-    std::vector<Device> devices = {{1280, 720, "en", false}, {1024, 768, "en", true}};
+    std::vector<Device> devices = {
+        {1280, 720, "en", false}, {1024, 768, "en", true}, {800, 600, "en", false}, {1280, 960, "en", true}};
     for (const std::string& language : builtLanguages()) {
         devices.push_back({800, 480, language, true});
         devices.push_back({480, 320, language, false});
@@ -153,7 +168,7 @@ protected:
         open(screen, visit);
         ASSERT_EQ(runningScreen(), screen);
         do {
-            for (const std::string& fault : layoutFaults(visit.roaming))
+            for (const std::string& fault : layoutFaults(visit.roaming, margin(screen)))
                 ADD_FAILURE() << screen << ": " << fault;
         } while (!visit.nextPage.empty() && journey.can("tap " + visit.nextPage));
         if (!visit.wayOut.empty()) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/ui/DesignArea.h"
+#include "core/ui/DravoMenuScene.h"
 #include "drive/Elements.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
@@ -43,6 +44,13 @@ bool meet(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+/// Whether the window's left or right edge runs through the box, more than a point in, for the rounding of
+/// positions. A narrow window cuts the design area there; above and below, pictures leave it only by design.
+bool isCutAtTheSides(Rect box, Size window) {
+    const auto crosses = [&](float edge) { return box.x < edge - 1 && box.x + box.width > edge + 1; };
+    return crosses(0) || crosses(window.width);
+}
+
 bool isRoaming(const Node& node, const std::vector<std::string>& roaming) {
     const auto namesIt = [&](const std::string& start) { return node.name().starts_with(start); };
     return std::ranges::any_of(roaming, namesIt) || (node.parent() && isRoaming(*node.parent(), roaming));
@@ -61,6 +69,23 @@ void collect(Node& node, const std::vector<std::string>& roaming, std::vector<It
         add(Kind::Picture);
     }
     for (const auto& child : node.children()) collect(*child, roaming, items);
+}
+
+const DravoMenuScene* menuLayoutOf(const Node& node) {
+    if (const auto* layout = dynamic_cast<const DravoMenuScene*>(&node)) return layout;
+    return node.parent() ? menuLayoutOf(*node.parent()) : nullptr;
+}
+
+/// A picture of a menu layout, not the face of a button, that can be seen.
+bool isOwnPicture(const Item& picture) {
+    const auto& sprite = static_cast<const Sprite&>(*picture.element.node);
+    return menuLayoutOf(sprite) && !dynamic_cast<const MenuItem*>(sprite.parent()) && sprite.opacity() > 0;
+}
+
+/// Whether the picture is as wide as the design area, like a band that is meant to run edge to edge.
+bool isBand(const Item& picture) {
+    const float designWidth = kDesignSize.width * menuLayoutOf(*picture.element.node)->scale();
+    return picture.element.box().width >= designWidth - 1;
 }
 
 /// Whether a picture that is drawn between the first item and the last hides the first.
@@ -82,19 +107,32 @@ bool clash(std::span<const Item> items) {
 
 }  // namespace
 
-std::vector<std::string> layoutFaults(const std::vector<std::string>& roaming) {
+std::vector<std::string> layoutFaults(const std::vector<std::string>& roaming, float margin) {
     std::vector<Item> items;
     collect(*Director::shared().runningScene(), roaming, items);
     const Size window = Director::shared().windowSize();
+    const Rect whole{0, 0, window.width, window.height};
+    const Rect inside{margin, margin, window.width - 2 * margin, window.height - 2 * margin};
 
     std::vector<std::string> faults;
     for (auto item = items.begin(); item != items.end(); ++item) {
-        if (item->kind == Kind::Picture) continue;
         const auto note = [&](const std::string& fault) { faults.push_back(item->describe() + " " + fault); };
+        if (item->kind == Kind::Picture) {
+            const Rect box = item->element.box();
+            if (margin > 0 && !item->roams && isOwnPicture(*item) && isCutAtTheSides(box, window) &&
+                !isBand(*item))
+                note(fmt::format("is a picture at ({}, {}) {}x{} that the window's edge cuts", box.x, box.y,
+                                 box.width, box.height));
+            continue;
+        }
         if (item->element.text().find("# MISSING #") != std::string::npos) note("has no text in the pack");
         if (item->element.isClipped()) note("does not fit its box");
         if (item->roams) continue;
-        if (!holds({0, 0, window.width, window.height}, item->core)) note("is off the window");
+        if (!holds(whole, item->core)) {
+            note("is off the window");
+        } else if (margin > 0 && !holds(inside, item->element.box())) {
+            note(fmt::format("is nearer than {} points to the window's edge", margin));
+        }
         for (auto later = item + 1; later != items.end(); ++later) {
             if (clash({item, later + 1})) note("lies under " + later->describe());
         }
