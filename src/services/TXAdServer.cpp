@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kDescriptionFile = "_ad.json";
 /// Two addresses and a time stamp. A larger file counts as no ad, and cannot make the game large: parsed,
-/// JSON takes up to about 60 times its size.
+/// JSON takes up to about 50 times its size.
 constexpr std::size_t kMaxDescriptionBytes = 64 << 10;
 constexpr double kLifetimeSeconds = 48 * 3600;
 constexpr std::size_t kShortestLink = 9;

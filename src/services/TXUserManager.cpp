@@ -42,10 +42,9 @@ bool moveAside(const std::string& path, std::string_view trouble) {
         if (errno != EEXIST) break;
         target = fmt::format("{}.damaged.{}", path, copy);
     }
-    Log::write("record",
-               fmt::format("The player record {} and cannot be moved aside yet, so nothing is saved "
-                           "over it",
-                           trouble));
+    Log::write("record", fmt::format("The player record {} and cannot be moved aside yet, so nothing is "
+                                     "saved over it",
+                                     trouble));
     return false;
 }
 

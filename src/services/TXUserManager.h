@@ -13,7 +13,7 @@ namespace torvixer {
 /// Every operation holds the record's lock, so any thread may call it.
 class TXUserManager {
 public:
-    /// A larger record is set aside like a damaged one. Parsed, a record takes up to about 60 times its size.
+    /// A larger record is set aside like a damaged one. Parsed, a record takes up to about 50 times its size.
     static constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
     /// Loads the record on first use.

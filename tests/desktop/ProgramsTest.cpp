@@ -132,6 +132,13 @@ Measured runToTheMenu(const std::string& data) {
 }
 
 constexpr double kMostResidentMiB = 512;
+/// Under the address sanitizer, its shadow memory and its quarantine of freed blocks make up much of what is
+/// resident, and the game's own share is no longer seen.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kResidentMemoryIsTheGames = false;
+#else
+constexpr bool kResidentMemoryIsTheGames = true;
+#endif
 
 TEST(Programs, StayUnder512MiBWithTheLargestRecordThatTheyAccept) {
     const std::string data = scratchPath("data");
@@ -142,7 +149,9 @@ TEST(Programs, StayUnder512MiBWithTheLargestRecordThatTheyAccept) {
 
     RecordProperty("peak MiB", fmt::format("{:.1f}", run.peakMiB));
     EXPECT_EQ(run.status, 0) << readWritableFile("err");
-    EXPECT_LT(run.peakMiB, kMostResidentMiB);
+    if (kResidentMemoryIsTheGames) {
+        EXPECT_LT(run.peakMiB, kMostResidentMiB);
+    }
     EXPECT_FALSE(std::filesystem::exists(data + "/_user.json.damaged"));
 }
 
@@ -157,7 +166,9 @@ TEST(Programs, SetAsideA60MBRecordIntactAndIgnoreA60MBAdWithoutGrowing) {
 
     RecordProperty("peak MiB", fmt::format("{:.1f}", run.peakMiB));
     EXPECT_EQ(run.status, 0) << readWritableFile("err");
-    EXPECT_LT(run.peakMiB, kMostResidentMiB);
+    if (kResidentMemoryIsTheGames) {
+        EXPECT_LT(run.peakMiB, kMostResidentMiB);
+    }
     EXPECT_THAT(readWritableFile("err"),
                 HasSubstr("record: The player record is larger than 1024 KiB and was moved to " + data +
                           "/_user.json.damaged\n"));
