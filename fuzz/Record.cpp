@@ -16,7 +16,8 @@ struct RecordFuzzing {
         const auto guard = manager.lock();
         manager.record.clear();
         manager.needsFlush = false;
-        manager.damagedInPlace = false;
+        manager.troubleInPlace.clear();
+        manager.unreadable = false;
         manager.initJSON();
     }
 };

@@ -19,6 +19,9 @@ namespace torvixer {
 namespace {
 
 constexpr const char* kDescriptionFile = "_ad.json";
+/// Two addresses and a time stamp. A larger file counts as no ad, and cannot make the game large: parsed,
+/// JSON takes up to about 50 times its size.
+constexpr std::size_t kMaxDescriptionBytes = 64 << 10;
 constexpr double kLifetimeSeconds = 48 * 3600;
 constexpr std::size_t kShortestLink = 9;
 /// No picture address is shorter; one that is, is not even asked for.
@@ -99,7 +102,8 @@ void TXAdServer::fetchAdThread() {
 }
 
 void TXAdServer::loadDataFromDisk() {
-    const Bytes text = Files::read(Files::writablePath(kDescriptionFile)).value_or(Bytes());
+    const Bytes text =
+        Files::read(Files::writablePath(kDescriptionFile), kMaxDescriptionBytes).value_or(Bytes());
     const JSONValuePtr stored = JSONText::Parse(asText(text));
     if (!stored) return;
     const JSONObject& members = stored->AsObject();

@@ -30,22 +30,29 @@ bool renameUnlessTaken(const std::string& from, const std::string& to) {
     return true;
 }
 
-/// Keeps an unreadable record for whoever wants to rescue it; later ones are numbered from 2. Nothing that
-/// already has one of these names is replaced, whatever it is.
-bool moveAside(const std::string& path) {
+/// Keeps a record that cannot be used for whoever wants to rescue it; later ones are numbered from 2. Nothing
+/// that already has one of these names is replaced, whatever it is. `trouble` completes "The player record".
+bool moveAside(const std::string& path, std::string_view trouble) {
     std::string target = path + ".damaged";
     for (int copy = 2;; ++copy) {
         if (renameUnlessTaken(path, target)) {
-            Log::write("record", "The player record is damaged and was moved to " + target);
+            Log::write("record", fmt::format("The player record {} and was moved to {}", trouble, target));
             return true;
         }
         if (errno != EEXIST) break;
         target = fmt::format("{}.damaged.{}", path, copy);
     }
-    Log::write("record",
-               "The player record is damaged and cannot be moved aside yet, so nothing is saved over it");
+    Log::write("record", fmt::format("The player record {} and cannot be moved aside yet, so nothing is "
+                                     "saved over it",
+                                     trouble));
     return false;
 }
+
+std::string cannotRead(const std::string& path, const std::string& reason) {
+    return fmt::format("cannot read the player record {}: {}", path, reason);
+}
+
+constexpr const char* kDamaged = "is damaged";
 
 }  // namespace
 
@@ -58,17 +65,34 @@ TXUserManager::TXUserManager() {
     initJSON();
 }
 
-void TXUserManager::initJSON() {
+std::string TXUserManager::whyTheRecordCannotBeRead() {
     const std::string path = Files::writablePath(kRecordFile);
-    if (Files::size(path) == 0) return;
+    const Files::Reading stored = Files::readReporting(path, kMaxRecordBytes);
+    return stored.outcome == Files::Reading::Outcome::Unreadable ? cannotRead(path, stored.reason) : "";
+}
 
-    const JSONValuePtr stored = JSONText::Parse(asText(Files::read(path).value_or(Bytes())));
-    if (!stored || !stored->IsObject()) {
-        damagedInPlace = !moveAside(path);
+void TXUserManager::initJSON() {
+    using enum Files::Reading::Outcome;
+    const std::string path = Files::writablePath(kRecordFile);
+    const Files::Reading stored = Files::readReporting(path, kMaxRecordBytes);
+    if (stored.outcome == Unreadable) {
+        unreadable = true;
+        Log::write("record", cannotRead(path, stored.reason) + "; this run saves no progress");
+    }
+    if (stored.outcome == TooLarge) setAside(fmt::format("is larger than {} KiB", kMaxRecordBytes >> 10));
+    if (stored.outcome != Read || stored.bytes.empty()) return;
+
+    const JSONValuePtr parsed = JSONText::Parse(asText(stored.bytes));
+    if (!parsed || !parsed->IsObject()) {
+        setAside(kDamaged);
         return;
     }
-    record = stored->AsObject();
+    record = parsed->AsObject();
     updateRacesWon();
+}
+
+void TXUserManager::setAside(const std::string& trouble) {
+    troubleInPlace = moveAside(Files::writablePath(kRecordFile), trouble) ? "" : trouble;
 }
 
 void TXUserManager::setNeedsFlush() {
@@ -83,10 +107,11 @@ void TXUserManager::flushIfNecessary() {
 
 void TXUserManager::flush() {
     const auto guard = lock();
+    if (unreadable) return;
     const std::string path = Files::writablePath(kRecordFile);
-    if (damagedInPlace) damagedInPlace = !moveAside(path);
+    if (!troubleInPlace.empty()) setAside(troubleInPlace);
     const std::string json = StringUtil::narrow(JSONValue(record).Stringify());
-    needsFlush = damagedInPlace || !Files::write(path, json, Files::Durability::Synced);
+    needsFlush = !troubleInPlace.empty() || !Files::write(path, json, Files::Durability::Synced);
     if (needsFlush) Log::write("record", "The player record could not be saved");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 
@@ -12,8 +13,14 @@ namespace torvixer {
 /// Every operation holds the record's lock, so any thread may call it.
 class TXUserManager {
 public:
+    /// A larger record is set aside like a damaged one. Parsed, a record takes up to about 50 times its size.
+    static constexpr std::size_t kMaxRecordBytes = 1 << 20;
+
     /// Loads the record on first use.
     static TXUserManager* sharedManager();
+    /// Empty unless the record file is there and cannot be read; then one line that names it and says why.
+    /// The game does not start then, as it does not with a data folder that it cannot write to.
+    static std::string whyTheRecordCannotBeRead();
 
     /// Makes several operations one step for every other thread, and so for every save.
     [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() const { return std::unique_lock(mutex); }
@@ -105,6 +112,8 @@ private:
     TXUserManager();
 
     void initJSON();
+    /// Moves a record that cannot be used out of the way, or remembers to try again before the next save.
+    void setAside(const std::string& trouble);
 
     /// Locked reads of one member of the record, and the write that marks it for saving.
     int number(const std::string& key) const;
@@ -121,8 +130,12 @@ private:
     mutable std::recursive_mutex mutex;
     JSONObject record;
     bool needsFlush = false;
-    /// An unreadable record that could not yet be moved aside; nothing is saved over it.
-    bool damagedInPlace = false;
+    /// What is wrong with a record that could not yet be moved aside; while it is set, nothing is saved over
+    /// that record.
+    std::string troubleInPlace;
+    /// The file is there but could not be read, so it may hold progress that this run never saw: this run
+    /// saves nothing.
+    bool unreadable = false;
     int ratePromptCount = 0;
     int ratePromptThreshold = 3;
 };

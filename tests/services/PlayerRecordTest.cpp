@@ -1,13 +1,18 @@
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "core/data/JSONText.h"
 #include "core/data/JSONUtil.h"
+#include "core/state/TrackInfo.h"
 #include "drive/RecordingShell.h"
 #include "engine/io/Files.h"
 #include "services/Achievements.h"
@@ -78,6 +83,162 @@ TEST(RecordFile, ADamagedOneThatCannotBeMovedAsideIsNeverSavedOver) {
     record().flushIfNecessary();
     EXPECT_EQ(readWritableFile("_user.json.damaged.2"), R"({"credits":)");
     EXPECT_EQ(readWritableFile("_user.json"), R"({"credits":5})");
+}
+
+/// Ways for a record to be there and yet unreadable, even to root.
+struct Unreadable {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+    bool asNobody;
+};
+
+constexpr const char* kHealthyRecord = R"({"credits":700})";
+
+void makeFolder(const std::string& path) {
+    std::filesystem::create_directory(path);
+}
+
+void makePipe(const std::string& path) {
+    mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
+}
+
+/// The account that owns nothing.
+const passwd& nobody() {
+    static const passwd* const entry = getpwnam("nobody");
+    return *entry;
+}
+
+/// The record stays root's alone, in a folder that the player "nobody" may change.
+void makeForbidden(const std::string& path) {
+    Files::write(path, std::string_view(kHealthyRecord));
+    const std::string folder = Files::writablePath();
+    chmod((folder + "..").c_str(), S_IRWXU | S_IXGRP | S_IXOTH);
+    if (chown(folder.c_str(), nobody().pw_uid, nobody().pw_gid) != 0)
+        ADD_FAILURE() << "cannot give away " << folder;
+}
+
+class UnreadableRecord : public testing::TestWithParam<Unreadable> {};
+
+constexpr int kCannotBeNobody = 2;
+
+/// Earns credits and saves them, in a child so that it may give up root for good. Answers what the child
+/// wrote to standard error, or nothing when it could not be "nobody" or the record was readable to it all the
+/// same.
+std::optional<std::string> playOnceInAChild(bool asNobody) {
+    const std::string errors = scratchPath("errors");
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!freopen(errors.c_str(), "w", stderr)) _exit(1);
+        if (asNobody && (setgid(nobody().pw_gid) != 0 || setuid(nobody().pw_uid) != 0))
+            _exit(kCannotBeNobody);
+        if (asNobody && open(Files::writablePath("_user.json").c_str(), O_RDONLY) >= 0)
+            _exit(kCannotBeNobody);
+        record().addCredits(5);
+        record().flushIfNecessary();
+        fflush(stderr);
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBeNobody) return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return std::string(asText(Files::read(errors).value_or(Bytes())));
+}
+
+TEST_P(UnreadableRecord, IsNeitherMovedAsideNorSavedOver) {
+    const std::string path = Files::writablePath("_user.json");
+    GetParam().make(path);
+    const auto before = std::filesystem::status(path).type();
+
+    const std::optional<std::string> errors = playOnceInAChild(GetParam().asNobody);
+    if (!errors) GTEST_SKIP() << "a process here cannot become nobody, or nobody may still read the record";
+
+    EXPECT_EQ(*errors,
+              fmt::format("record: cannot read the player record {}: {}; this run saves no progress\n", path,
+                          GetParam().reason));
+    EXPECT_EQ(std::filesystem::status(path).type(), before);
+    if (GetParam().asNobody) {
+        EXPECT_EQ(readWritableFile("_user.json"), kHealthyRecord);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableRecord,
+                         testing::Values(Unreadable{"Folder", makeFolder, "Is a directory", false},
+                                         Unreadable{"Pipe", makePipe, "not a plain file", false},
+                                         Unreadable{"Forbidden", makeForbidden, "Permission denied", true}),
+                         [](const auto& info) { return info.param.name; });
+
+/// The documented cap of the record file.
+constexpr std::size_t kMaxRecordBytes = 1 << 20;
+
+/// A valid record of exactly `bytes` bytes, with 700 credits.
+std::string recordOfSize(std::size_t bytes) {
+    const std::string frame = R"({"credits":700,"pad":""})";
+    return R"({"credits":700,"pad":")" + std::string(bytes - frame.size(), 'x') + R"("})";
+}
+
+TEST(RecordFile, ARecordThatIsTooLargeIsSetAsideIntactLikeADamagedOne) {
+    const std::string tooLarge = recordOfSize(kMaxRecordBytes + 1);
+    writeWritableFile("_user.json", tooLarge);
+    testing::internal::CaptureStderr();
+
+    record().addCredits(5);
+    record().flushIfNecessary();
+
+    const std::string path = Files::writablePath("_user.json");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        fmt::format("record: The player record is larger than 1024 KiB and was moved to {}.damaged\n", path));
+    EXPECT_EQ(readWritableFile("_user.json.damaged"), tooLarge);
+    EXPECT_EQ(readWritableFile("_user.json"), R"({"credits":5})");
+}
+
+TEST(RecordFile, ARecordAtTheLimitLoads) {
+    writeWritableFile("_user.json", recordOfSize(kMaxRecordBytes));
+    EXPECT_EQ(record().getCredits(), 700);
+    EXPECT_FALSE(std::filesystem::exists(Files::writablePath("_user.json.damaged")));
+}
+
+/// Everything that play can store, each figure at its longest.
+void playEverything() {
+    record().setUUID(std::string(36, 'u'));
+    record().setReceiptUUID(std::string(36, 'r'));
+    record().addCredits(INT_MAX);
+    record().setServerPoints(INT_MAX);
+    for (const char* league : {"club", "super", "extreme"}) {
+        for (const std::string_view track : TrackInfo::TRACKS) {
+            record().addStatsForRace(fmt::format("ios_career_{}_{}", league, track), 1, 1234567, 1234567);
+        }
+    }
+    for (const std::string& id : Achievements::ACHIEVEMENTS) {
+        if (!id.empty()) record().addAchievement(id);
+    }
+    // Far more codes than a competition gives out, each as long as the entry field allows.
+    constexpr int kCodes = 500;
+    for (int code = 0; code < kCodes; ++code) record().addCode(fmt::format("{:0>22}", code));
+    for (int code = 0; code < kCodes; code += 2) record().useCode(fmt::format("{:0>22}", code));
+    for (const std::string_view track : TrackInfo::TRACKS) {
+        record().setHasDownloadedLocation(TrackInfo::locationOf(track), true);
+    }
+    for (const char* upgrade : {"kart1_2", "kart2_3", "kart3_4", "variant_8", "variant_12"}) {
+        record().addCredits(TXUserManager::costForUpgrade(upgrade));
+        record().buyUpgrade(upgrade);
+    }
+    record().setGiftCount(2);
+    record().setRateThisApp(2);
+}
+
+TEST(RecordFile, TheLargestRecordThatPlayMakesIsFarBelowTheLimit) {
+    playEverything();
+    record().flush();
+
+    const std::size_t bytes = readWritableFile("_user.json").size();
+    RecordProperty("bytes", std::to_string(bytes));
+    EXPECT_EQ(record().getRacesRaced(), 153);
+    EXPECT_EQ(record().getTotalAchievements(), 34);
+    EXPECT_LE(bytes * 16, kMaxRecordBytes) << bytes;
 }
 
 TEST(RecordFile, AFailedSaveIsRepeatedAtTheNextCommitPoint) {

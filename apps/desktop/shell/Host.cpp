@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Director.h"
 #include "server/LocalServer.h"
+#include "services/TXUserManager.h"
 
 namespace torvixer {
 namespace {
@@ -48,6 +49,10 @@ Host::Host(const Options& options) {
     if (!Files::setWritableFolder(options.dataFolder)) {
         throw std::runtime_error("cannot write to the data folder " + options.dataFolder +
                                  "; choose another with --data");
+    }
+    // Started afresh, the game would soon save over the progress that the record may hold.
+    if (const std::string trouble = TXUserManager::whyTheRecordCannotBeRead(); !trouble.empty()) {
+        throw std::runtime_error(trouble);
     }
     Device::setLocale(options.locale);
     Director::shared().setContentScale(options.scale);

@@ -9,8 +9,10 @@
 #include "engine/input/TextInput.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Director.h"
 #include "services/Addresses.h"
+#include "services/TXUserManager.h"
 
 #define ACTIVITY_METHOD(result, name) extern "C" JNIEXPORT result Java_com_torvixer_TorvixerActivity_##name
 #define RENDERER_METHOD(result, name) extern "C" JNIEXPORT result Java_com_torvixer_TorvixerRenderer_##name
@@ -33,7 +35,11 @@ ACTIVITY_METHOD(jboolean, nativeSetUp)
     Files::setPackageFolders({textOrEmpty(env, packageFolder)});
     Device::setLocale(textOrEmpty(env, locale));
     Audio::open();
-    return Files::setWritableFolder(textOrEmpty(env, writableFolder));
+    if (!Files::setWritableFolder(textOrEmpty(env, writableFolder))) return false;
+    // Started afresh, the game would soon save over the progress that the record may hold.
+    const std::string trouble = TXUserManager::whyTheRecordCannotBeRead();
+    if (!trouble.empty()) Log::write("Torvixer", trouble);
+    return trouble.empty();
 }
 
 ACTIVITY_METHOD(void, nativeSetAddresses)

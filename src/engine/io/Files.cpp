@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 namespace torvixer::Files {
@@ -56,6 +57,11 @@ std::optional<std::size_t> regularFileSize(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return status.st_size;
+}
+
+Reading failedRead(int error) {
+    if (error == ENOENT) return {.outcome = Reading::Outcome::Missing};
+    return {.outcome = Reading::Outcome::Unreadable, .reason = std::generic_category().message(error)};
 }
 
 /// Repeats a read or a write until `count` bytes have moved.
@@ -123,15 +129,26 @@ std::size_t size(const std::string& name) {
 }
 
 std::optional<Bytes> read(const std::string& name, std::size_t maxBytes) {
+    Reading reading = readReporting(name, maxBytes);
+    if (reading.outcome != Reading::Outcome::Read) return std::nullopt;
+    return std::move(reading.bytes);
+}
+
+Reading readReporting(const std::string& name, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     const Descriptor file(::open(fullPath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (file.number < 0 || ::fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    if (static_cast<std::size_t>(status.st_size) > maxBytes) return std::nullopt;
-    Bytes bytes(status.st_size);
-    if (!transferAll(::read, file, bytes.data(), bytes.size())) return std::nullopt;
-    return bytes;
+    if (file.number < 0 || ::fstat(file.number, &status) != 0) return failedRead(errno);
+    if (S_ISDIR(status.st_mode)) return failedRead(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return {.outcome = Reading::Outcome::Unreadable, .reason = "not a plain file"};
+    if (static_cast<std::size_t>(status.st_size) > maxBytes) return {.outcome = Reading::Outcome::TooLarge};
+    Reading reading{.outcome = Reading::Outcome::Read, .bytes = Bytes(status.st_size)};
+    errno = 0;
+    // A file that ends before its size was read changed under the reader; that is no missing file either.
+    if (!transferAll(::read, file, reading.bytes.data(), reading.bytes.size()))
+        return failedRead(errno != 0 ? errno : EIO);
+    return reading;
 }
 
 bool write(const std::string& path, std::string_view data, Durability durability) {

@@ -32,6 +32,19 @@ std::size_t size(const std::string& name);
 /// Nothing when the file is missing, unreadable or longer than `maxBytes`.
 std::optional<Bytes> read(const std::string& name, std::size_t maxBytes = kMaxFileBytes);
 
+/// What a whole-file read found. A file that is there but cannot be read is not a missing one: whoever keeps
+/// progress in it must neither start afresh nor save over it.
+struct Reading {
+    enum class Outcome { Read, Missing, Unreadable, TooLarge };
+    Outcome outcome = Outcome::Missing;
+    /// Filled only when the file was read.
+    Bytes bytes;
+    /// For an unreadable file, what the system said, such as "Permission denied".
+    std::string reason;
+};
+/// Like `read`, and says why nothing came. A file over `maxBytes` is not read at all.
+Reading readReporting(const std::string& name, std::size_t maxBytes = kMaxFileBytes);
+
 /// Creates or replaces the file at an absolute path. Readers see the old file or the new one, never a
 /// part, and a failed write leaves the old one.
 bool write(const std::string& path, std::string_view data, Durability durability = Durability::Cached);

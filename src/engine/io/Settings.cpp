@@ -47,11 +47,13 @@ std::optional<std::string> unescape(std::string_view escaped) {
     return text;
 }
 
-/// One line of "key=value" for each setting. A file with anything else in it holds no settings.
+/// One line of "key=value" for each setting. A file with anything else in it holds no settings. Lines may end
+/// in CR LF, as a file edited elsewhere may, and the last may have no line end.
 Values parse(std::string_view file) {
-    if (!file.ends_with('\n')) return {};
     Values values;
-    for (const std::string_view line : split(file, "\n")) {
+    for (std::string_view line : split(file, "\n")) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty()) continue;
         const std::size_t mark = line.find('=');
         if (mark == std::string_view::npos) return {};
         const auto key = unescape(line.substr(0, mark));

@@ -47,6 +47,31 @@ TEST(Files, ReadsNothingButPlainFilesWithinTheCap) {
     }
 }
 
+TEST(Files, TellAnUnreadableFileFromAMissingOne) {
+    using enum Files::Reading::Outcome;
+    const std::string four = writeWritableFile("four", "1234");
+    ASSERT_EQ(mkfifo(scratchPath("pipe").c_str(), S_IRWXU), 0);
+    const struct {
+        std::string name;
+        std::size_t maxBytes;
+        Files::Reading::Outcome outcome;
+        std::string reason;
+    } cases[] = {
+        {four, 4, Read, ""},
+        {four, 3, TooLarge, ""},
+        {scratchPath("missing"), 4, Missing, ""},
+        {scratchPath(), 4, Unreadable, "Is a directory"},
+        {scratchPath("pipe"), 4, Unreadable, "not a plain file"},
+        {four + "/inside", 4, Unreadable, "Not a directory"},
+    };
+    for (const auto& [name, maxBytes, outcome, reason] : cases) {
+        const Files::Reading reading = Files::readReporting(name, maxBytes);
+        EXPECT_EQ(reading.outcome, outcome) << name;
+        EXPECT_EQ(reading.reason, reason) << name;
+        EXPECT_EQ(reading.bytes, outcome == Read ? toBytes("1234") : Bytes()) << name;
+    }
+}
+
 TEST(Files, WritesForThisUserAlone) {
     const std::string path = Files::writablePath("record");
     ASSERT_TRUE(Files::write(path, "secret", Files::Durability::Synced));

@@ -33,13 +33,28 @@ TEST(Settings, KeepsEveryKindOfValueBetweenRuns) {
 }
 
 TEST(Settings, ADamagedFileGivesTheDefaultsAndIsReplaced) {
-    const std::string damaged[] = {"kart=2", "kart=2\nno value\n", "kart=2\nx=%4\n", "kart=2\nx=\x01\n",
+    const std::string damaged[] = {"kart=2\nno value\n", "kart=2\nx=%4\n", "kart=2\nx=\x01\n",
                                    "kart=2\nx=" + std::string(2 << 20, 'x') + "\n"};
     for (const std::string& file : damaged) {
         restartWith(file);
         EXPECT_EQ(Settings::getInt("kart", 1), 1) << file.substr(0, 20);
         Settings::setInt("kart", 3);
         EXPECT_EQ(readWritableFile("settings.txt"), "kart=3\n");
+    }
+}
+
+TEST(Settings, ReadsLinesThatEndInCrLfOrLackTheLastLineEnd) {
+    const std::string files[] = {"guid=abcd\r\nform_optIn=true\r\nkart=2\r\n",
+                                 "guid=abcd\nform_optIn=true\nkart=2",
+                                 "guid=abcd\r\nform_optIn=true\r\n\r\nkart=2"};
+    for (const std::string& file : files) {
+        restartWith(file);
+        EXPECT_EQ(Settings::getString("guid"), "abcd") << file;
+        EXPECT_EQ(Settings::getString("form_optIn"), "true") << file;
+        EXPECT_EQ(Settings::getInt("kart", 1), 2) << file;
+
+        Settings::setInt("kart", 3);
+        EXPECT_EQ(readWritableFile("settings.txt"), "form_optIn=true\nguid=abcd\nkart=3\n") << file;
     }
 }
 

@@ -50,6 +50,9 @@ public final class TorvixerActivity {
         HttpServer service = startWebService();
         try {
             String address = "http://127.0.0.1:" + service.getAddress().getPort() + "/";
+            Files.createDirectory(data.resolve("_user.json"));
+            check(!nativeSetUp(arguments[0], data.toString(), "de_DE"), "a record that cannot be read is refused");
+            Files.delete(data.resolve("_user.json"));
             check(nativeSetUp(arguments[0], data.toString(), "de_DE"), "the folder is writable");
             nativeSetAddresses(address, "", "", null, null, null, null);
             startsAndTakesInput(data);
