@@ -127,7 +127,8 @@ void TXUserManager::useCode(const std::string& code) {
                   [&](const auto& element) { return codeOf(element).empty() || codeOf(element) == spent; });
     set("unused_codes", makeJSON(std::move(unused)));
 
-    if (hasCode(spent)) return;
+    // An entry without a code spends none.
+    if (spent.empty() || hasCode(spent)) return;
     JSONArray used = array("used_codes");
     used.push_back(makeJSON(spent));
     set("used_codes", makeJSON(std::move(used)));
