@@ -90,6 +90,14 @@ bool TXUserManager::buyUpgrade(const std::string& key) {
     return true;
 }
 
+std::string TXUserManager::keyForUpgradeLevel(int kartType, int level) {
+    return fmt::format("kart{}_{}", kartType, level + 1);
+}
+
+bool TXUserManager::hasUpgradeLevel(int kartType, int level) const {
+    return level == 0 || hasUpgrade(keyForUpgradeLevel(kartType, level));
+}
+
 bool TXUserManager::hasKartVariant(int variant) const {
     return variant <= kLastFreeVariant || flag(fmt::format("variant_{}", variant));
 }

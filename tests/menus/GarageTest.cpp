@@ -18,6 +18,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr const char* kToTheRace = R"(
+open TorvixerTrackSelect
+tap race_btn
+until TorvixerLoadingScene 30
+await race_btn
+tap race_btn
+until TorvixerEngine)";
+
 class Garage : public testing::Test {
 protected:
     void press(const std::string& key) { journey.play("key down " + key + "\nkey up " + key + "\nstep 4"); }
@@ -163,6 +171,13 @@ tap close_btn
 step 5
 until TorvixerKartSelect 0
 check KART_UPGRADE 0)");
+}
+
+TEST_F(Garage, ARaceNeverUsesAnUpgradeThatIsNotOwned) {
+    makeSeasonedPlayer();
+    journey.play("set KART_UPGRADE 2");
+    journey.play(kToTheRace);
+    EXPECT_EQ(TorvixerEngine::INSTANCE->player()->topSpeed(), 9) << "the standard club kart";
 }
 
 TEST_F(Garage, UpAndDownSkipColoursThatAreNotOwned) {
