@@ -41,11 +41,11 @@ int numberIn(std::string_view name, fmt::format_string<int&> pattern, int count)
 }
 
 std::string upgradeKey(int button) {
-    return fmt::format("kart{}_{}", LevelUtil::KART_TYPE, button);
+    return TXUserManager::keyForUpgradeLevel(LevelUtil::KART_TYPE, button - 1);
 }
 
 bool ownsUpgrade(int button) {
-    return button == 1 || TXUserManager::sharedManager()->hasUpgrade(upgradeKey(button));
+    return TXUserManager::sharedManager()->hasUpgradeLevel(LevelUtil::KART_TYPE, button - 1);
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ void TorvixerPurchaseUpgrade::buy() {
     TXUserManager* record = TXUserManager::sharedManager();
     if (!record->buyUpgrade(UPGRADE_NAME)) return showNotEnough();
 
-    if (UPGRADE_INDEX != kNoLevel) equip(UPGRADE_INDEX);
     const bool earnedAchievement = awardAchievementFor(UPGRADE_NAME);
+    // Saved before the level is equipped, so that no interruption leaves it equipped but not paid for.
     record->flushIfNecessary();
+    if (UPGRADE_INDEX != kNoLevel) equip(UPGRADE_INDEX);
     TXTracker::sharedManager()->trackView("/purchase_" + UPGRADE_NAME, "Purchase");
     if (earnedAchievement) {
         Director::shared().replace(makeScene<TorvixerAchievementPopup>());

@@ -22,6 +22,7 @@
 #include "race/world/DravoFastLayer.h"
 #include "race/world/GuideArrows.h"
 #include "race/world/TorvixContactListener.h"
+#include "services/TXUserManager.h"
 
 namespace torvixer {
 namespace {
@@ -63,6 +64,13 @@ void playMusic(const std::string& file, float volume) {
     setVolumes(volume, 1);
 }
 
+/// A level that the record does not own, left by a save cut short or a record replaced, races as the
+/// standard kart, as the kart select then shows it.
+void fallBackToAnOwnedUpgrade() {
+    if (!TXUserManager::sharedManager()->hasUpgradeLevel(LevelUtil::KART_TYPE, LevelUtil::KART_UPGRADE))
+        LevelUtil::KART_UPGRADE = 0;
+}
+
 void releaseKeys() {
     LevelUtil::BUTTON_ACCELERATE_DOWN = false;
     LevelUtil::BUTTON_BRAKE_DOWN = false;
@@ -82,6 +90,7 @@ TorvixerEngine::~TorvixerEngine() {
 
 bool TorvixerEngine::init() {
     resetGameState();
+    fallBackToAnOwnedUpgrade();
     _kartDefinition = AbstractKartDefinition::forKart(LevelUtil::KART_TYPE, LevelUtil::KART_UPGRADE);
     createLayers();
     populateLevel();

@@ -52,6 +52,10 @@ public:
     /// False, with nothing changed, when the credits do not suffice.
     bool buyUpgrade(const std::string& key);
     bool hasKartVariant(int variant) const;
+    /// The key of upgrade level 1..3 of a kart class: "kart<class>_<level + 1>".
+    static std::string keyForUpgradeLevel(int kartType, int level);
+    /// Level 0, the standard kart, is every player's.
+    bool hasUpgradeLevel(int kartType, int level) const;
 
     /// Codes are stored and compared in upper case.
     int getTotalUnusedCodes() const;

@@ -90,6 +90,14 @@ bool TXUserManager::buyUpgrade(const std::string& key) {
     return true;
 }
 
+std::string TXUserManager::keyForUpgradeLevel(int kartType, int level) {
+    return fmt::format("kart{}_{}", kartType, level + 1);
+}
+
+bool TXUserManager::hasUpgradeLevel(int kartType, int level) const {
+    return level == 0 || hasUpgrade(keyForUpgradeLevel(kartType, level));
+}
+
 bool TXUserManager::hasKartVariant(int variant) const {
     return variant <= kLastFreeVariant || flag(fmt::format("variant_{}", variant));
 }
@@ -127,7 +135,8 @@ void TXUserManager::useCode(const std::string& code) {
                   [&](const auto& element) { return codeOf(element).empty() || codeOf(element) == spent; });
     set("unused_codes", makeJSON(std::move(unused)));
 
-    if (hasCode(spent)) return;
+    // An entry without a code spends none.
+    if (spent.empty() || hasCode(spent)) return;
     JSONArray used = array("used_codes");
     used.push_back(makeJSON(spent));
     set("used_codes", makeJSON(std::move(used)));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -10,6 +12,7 @@
 #include "race/TorvixerEngine.h"
 #include "race/kart/KartSprite.h"
 #include "services/Achievements.h"
+#include "support/KilledSave.h"
 
 namespace torvixer {
 namespace {
@@ -17,6 +20,15 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kToTheRace = R"(
+open TorvixerTrackSelect
+tap race_btn
+until TorvixerLoadingScene 30
+await race_btn
+tap race_btn
+until TorvixerEngine)";
 
 class Garage : public testing::Test {
 protected:
@@ -165,6 +177,13 @@ until TorvixerKartSelect 0
 check KART_UPGRADE 0)");
 }
 
+TEST_F(Garage, ARaceNeverUsesAnUpgradeThatIsNotOwned) {
+    makeSeasonedPlayer();
+    journey.play("set KART_UPGRADE 2");
+    journey.play(kToTheRace);
+    EXPECT_EQ(TorvixerEngine::INSTANCE->player()->topSpeed(), 9) << "the standard club kart";
+}
+
 TEST_F(Garage, UpAndDownSkipColoursThatAreNotOwned) {
     give("variant_10");
     preferences->setKartVariant(7, 1);
@@ -204,6 +223,48 @@ TEST_F(Garage, ClosingKeepsAnOwnedColourAndTheAdvanceKeyDoesNot) {
     journey.play("until TorvixerKartSelect 30");
     EXPECT_EQ(preferences->getKartVariant(1), 2);
 }
+
+/// Which save a purchase is killed in, and whether the game finds the upgrade bought after a restart.
+struct Interruption {
+    std::string savedFile;
+    bool bought;
+};
+
+class InterruptedPurchase : public testing::TestWithParam<Interruption> {};
+
+std::vector<std::string> writableFilesStartingWith(const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::writablePath())) {
+        if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_P(InterruptedPurchase, IsWhollyMadeOrNotAtAllAndLeavesNoFileBehind) {
+    const auto& [savedFile, bought] = GetParam();
+    ASSERT_TRUE(killedWhileSaving([&] {
+        Journey journey{{.width = 800, .height = 480}};
+        makeSeasonedPlayer();
+        TXUserManager::sharedManager()->addCredits(500);
+        TXUserManager::sharedManager()->flushIfNecessary();
+        journey.play("open TorvixerKartSelect\ntap upgrade3_btn\nuntil TorvixerPurchaseUpgrade 0");
+        stopBeforeRenaming(savedFile);
+        journey.play("tap buyUpgrade_btn");
+    }));
+    ASSERT_THAT(writableFilesStartingWith(savedFile + "."), Not(IsEmpty()));
+
+    Journey restart{{.width = 800, .height = 480}};
+    EXPECT_THAT(writableFilesStartingWith(savedFile + "."), IsEmpty());
+    EXPECT_EQ(TXUserManager::sharedManager()->hasUpgrade("kart1_3"), bought);
+    EXPECT_EQ(TXUserManager::sharedManager()->getCredits(), bought ? 0 : 500);
+    restart.play(kToTheRace);
+    EXPECT_EQ(TorvixerEngine::INSTANCE->player()->topSpeed(), 9) << "the standard club kart";
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedPurchase,
+                         testing::Values(Interruption{"_user.json", false},
+                                         Interruption{"settings.txt", true}),
+                         [](const auto& row) { return row.param.bought ? "AfterPaying" : "BeforePaying"; });
 
 }  // namespace
 }  // namespace torvixer

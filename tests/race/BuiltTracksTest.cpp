@@ -15,6 +15,7 @@
 #include "engine/io/Notation.h"
 #include "engine/io/PropertyList.h"
 #include "race/world/MathUtil.h"
+#include "services/TXUserManager.h"
 #include "support/BuiltContent.h"
 #include "support/TestFiles.h"
 #include "support/TestRace.h"
@@ -139,7 +140,11 @@ protected:
 
 TEST_P(BuiltTrack, LetsEveryKartFinishWithoutCrawling) {
     LevelUtil::CONTROL_MODE = CONTROL_MODE_AUTO_STEER;
+    TXUserManager* record = TXUserManager::sharedManager();
     for (int kartClass = 1; kartClass <= LevelUtil::kKartClasses; ++kartClass) {
+        const std::string fastest = TXUserManager::keyForUpgradeLevel(kartClass, LevelUtil::kMaxUpgrade);
+        record->addCredits(TXUserManager::costForUpgrade(fastest));
+        record->buyUpgrade(fastest);
         for (const int upgrade : {0, LevelUtil::kMaxUpgrade}) {
             SCOPED_TRACE(fmt::format("class {}, upgrade {}", kartClass, upgrade));
             LevelUtil::KART_TYPE = kartClass;

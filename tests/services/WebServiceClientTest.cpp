@@ -180,6 +180,9 @@ TEST_F(WebClient, APrizeEntryReachesTheServerAndSpendsItsCode) {
         enterDraw("", hundredths);
         EXPECT_THAT(server.takeRequests().at(0).body, HasSubstr(sent));
     }
+    record().flush();
+    EXPECT_THAT(readWritableFile("_user.json"), HasSubstr(R"("used_codes":["KART1"])"))
+        << "an entry without a code spends none";
 }
 
 TEST_F(WebClient, AnEntryWhoseReplyWasLostIsNotCountedTwice) {

@@ -1,5 +1,7 @@
 #include "core/app/GameApplication.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "core/data/Http.h"
@@ -9,6 +11,8 @@
 #include "core/state/TXUserData.h"
 #include "core/text/TXLanguageManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/io/Workers.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerIdentMenu.h"
@@ -22,6 +26,12 @@ namespace {
 /// In window points.
 constexpr Size kSmallestLargeWindow{1024, 600};
 constexpr double kSecondsPerDay = 86400;
+
+/// A save cut short by a kill leaves its temporary file behind. Nothing has started saving yet.
+void removeUnfinishedSaves() {
+    if (const int removed = Files::removeUnfinishedWrites())
+        Log::write("files", fmt::format("Removed {} temporary files of interrupted saves", removed));
+}
 
 void startSound() {
     Audio::resume();
@@ -53,6 +63,7 @@ GameApplication& GameApplication::shared() {
 
 void GameApplication::launch() {
     launched = true;
+    removeUnfinishedSaves();
     Director& director = Director::shared();
     director.setFrameInterval(1.0 / LevelUtil::TARGET_FRAMERATE);
     Http::initialise();

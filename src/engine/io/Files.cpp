@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,10 @@ namespace torvixer::Files {
 namespace {
 
 constexpr std::string_view kHdSuffix = "-hd";
+/// A write goes first to "NAME.XXXXXX.torvixer-tmp" beside its file; mkostemps puts six letters and digits
+/// in place of the Xs. The suffix is the writer's alone, so that what a write cut short left can be found.
+constexpr std::string_view kTemporaryTail = ".XXXXXX.torvixer-tmp";
+constexpr std::size_t kTemporarySuffixLength = kTemporaryTail.size() - kTemporaryTail.rfind('X') - 1;
 
 struct Folders {
     std::mutex mutex;
@@ -81,6 +86,20 @@ void syncFolderOf(const std::string& path) {
     const std::string name = path.substr(0, path.rfind('/') + 1);
     const Descriptor folder(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.number >= 0) ::fsync(folder.number);
+}
+
+bool isUniqueLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+           (letter >= '0' && letter <= '9');
+}
+
+/// Whether `write` could have given the file this name for its temporary file.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() <= kTemporaryTail.size()) return false;
+    return std::ranges::equal(name.substr(name.size() - kTemporaryTail.size()), kTemporaryTail,
+                              [](char letter, char pattern) {
+                                  return pattern == 'X' ? isUniqueLetter(letter) : letter == pattern;
+                              });
 }
 
 /// Where the extension of the last path component starts, or the end of the name.
@@ -153,8 +172,8 @@ Reading readReporting(const std::string& name, std::size_t maxBytes) {
 
 bool write(const std::string& path, std::string_view data, Durability durability) {
     if (!isAbsolute(path)) return false;
-    std::string temporary = path + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary = path + std::string(kTemporaryTail);
+    Descriptor file(::mkostemps(temporary.data(), static_cast<int>(kTemporarySuffixLength), O_CLOEXEC));
     if (file.number < 0) return false;
     const bool synced = durability == Durability::Synced;
     const bool written = transferAll(::write, file, data.data(), data.size()) &&
@@ -171,6 +190,23 @@ bool write(const std::string& path, const Bytes& data, Durability durability) {
 
 bool remove(const std::string& path) {
     return isAbsolute(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+int removeUnfinishedWrites() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entry(writablePath(), error);
+    int removed = 0;
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code unknown;
+        // A link of that name is not the writer's, whatever it points to.
+        const bool plainFile = entry->symlink_status(unknown).type() == fs::file_type::regular;
+        if (plainFile && isTemporaryName(entry->path().filename().native()) &&
+            ::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::string withHdSuffix(std::string_view name) {

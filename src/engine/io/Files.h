@@ -51,6 +51,10 @@ bool write(const std::string& path, std::string_view data, Durability durability
 bool write(const std::string& path, const Bytes& data, Durability durability = Durability::Cached);
 /// True when no file is left at the absolute path.
 bool remove(const std::string& path);
+/// Deletes the temporary files that writes cut short by the end of the process left in the writable
+/// folder, and answers how many. The game writes nothing into the folders within it, so they are not
+/// searched. No write may be under way.
+int removeUnfinishedWrites();
 
 /// "kart.png" gives "kart-hd.png". A name that has the suffix stays as it is.
 std::string withHdSuffix(std::string_view name);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/io/Workers.h"
+#include "support/KilledSave.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
@@ -98,6 +99,33 @@ TEST(Files, AWriteThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_EQ(filesInWritableFolder(), 1);
     EXPECT_FALSE(Files::write(Files::writablePath("no/folder"), "x"));
     EXPECT_FALSE(Files::write("relative", "x"));
+}
+
+TEST(Files, ClearsAwayWhatKilledWritesLeftAndNothingElse) {
+    fs::create_directory(Files::writablePath("server"));
+    const std::string others[] = {"notes.abcdef",
+                                  "_user.json.Ab12Cd",
+                                  "a.Ab12C.torvixer-tmp",
+                                  "a.Ab-2Cd.torvixer-tmp",
+                                  "a.Ab12Cd.torvixer-tmp~",
+                                  ".Ab12Cd.torvixer-tmp",
+                                  "server/a.Ab12Cd.torvixer-tmp"};
+    for (const std::string& name : others) writeWritableFile(name, "mine");
+    fs::create_directory(Files::writablePath("folder.Ab12Cd.torvixer-tmp"));
+    fs::create_symlink(writeWritableFile("target", "mine"), Files::writablePath("link.Ab12Cd.torvixer-tmp"));
+    for (int kill = 0; kill < 2; ++kill) {
+        ASSERT_TRUE(killedWhileSaving([] {
+            stopBeforeRenaming("record");
+            Files::write(Files::writablePath("record"), "new");
+        }));
+    }
+    const std::ptrdiff_t left = filesInWritableFolder();
+
+    EXPECT_EQ(Files::removeUnfinishedWrites(), 2);
+    EXPECT_EQ(filesInWritableFolder(), left - 2);
+    for (const std::string& name : others) EXPECT_EQ(readWritableFile(name), "mine") << name;
+    EXPECT_TRUE(fs::is_directory(Files::writablePath("folder.Ab12Cd.torvixer-tmp")));
+    EXPECT_TRUE(fs::is_symlink(Files::writablePath("link.Ab12Cd.torvixer-tmp")));
 }
 
 TEST(Files, NamesHighResolutionTwins) {
