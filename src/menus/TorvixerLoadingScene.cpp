@@ -150,10 +150,24 @@ void TorvixerLoadingScene::runStep() {
             break;
         case CheckMusic: loader.initMusic(); break;
         case LoadSheet: loader.initSpritesheet(); break;
-        case OpenArtwork: loader.initZip(); break;
+        case OpenArtwork:
+            loader.initZip();
+            if (loader.isMissing()) healBuiltInLocation();
+            break;
         default:
             if (step > lastActivityStep + kRestSteps) loadTiles();
     }
+}
+
+void TorvixerLoadingScene::healBuiltInLocation() {
+    // Nothing offers the built-in location again, so a damaged copy would stop every race there for good.
+    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return;
+    TXBundleManager::sharedManager()->renewRemainingBundleFiles();
+    loader = RaceLoader();
+    loader.initPlist();
+    loader.initMusic();
+    loader.initSpritesheet();
+    loader.initZip();
 }
 
 void TorvixerLoadingScene::loadTiles() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
@@ -25,6 +26,16 @@ constexpr std::array kArtworkArchives = {"TrackAT1.zip", "TrackAT2.zip", "TrackA
 
 void removeCopies(std::span<const char* const> names) {
     for (const char* name : names) Files::remove(Files::writablePath(name));
+}
+
+/// Those that a race on the current track reads; none off the built-in location.
+std::vector<std::string> remainingFiles() {
+    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return {};
+    std::vector<std::string> names(kLocationFiles.begin(), kLocationFiles.end());
+    for (std::size_t i = 0; i < kArtworkArchives.size(); ++i) {
+        if (LevelUtil::CURRENT_TRACK == TrackInfo::TRACKS[i]) names.emplace_back(kArtworkArchives[i]);
+    }
+    return names;
 }
 
 }  // namespace
@@ -55,11 +66,18 @@ void TXBundleManager::checkAndCopyBasicBundleFiles() {
 }
 
 void TXBundleManager::checkAndCopyRemainingBundleFiles() {
-    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return;
-    for (const char* name : kLocationFiles) checkAndCopyFile(name);
-    for (std::size_t i = 0; i < kArtworkArchives.size(); ++i) {
-        if (LevelUtil::CURRENT_TRACK == TrackInfo::TRACKS[i]) checkAndCopyFile(kArtworkArchives[i]);
-    }
+    for (const std::string& name : remainingFiles()) checkAndCopyFile(name);
+}
+
+void TXBundleManager::renewRemainingBundleFiles() {
+    for (const std::string& name : remainingFiles()) renewCopy(name);
+}
+
+bool TXBundleManager::renewCopy(const std::string& name) {
+    const std::optional<Bytes> packaged = Files::read(name);
+    if (!packaged) return false;
+    const std::string target = Files::writablePath(name);
+    return Files::write(target, *packaged) || Files::remove(target);
 }
 
 std::string TXBundleManager::readablePath(const std::string& name) {
