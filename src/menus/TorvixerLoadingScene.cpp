@@ -201,7 +201,10 @@ void TorvixerLoadingScene::keyAdvancePressed() {
 void TorvixerLoadingScene::doContinue() {
     if (!loader.isMissing()) return leaveFor(makeScene<TorvixerEngine>);
     RaceLoader::purgeCaches();
-    TXUserManager::sharedManager()->setHasDownloadedLocation(LevelUtil::CURRENT_LOCATION, false);
+    TXUserManager* record = TXUserManager::sharedManager();
+    record->setHasDownloadedLocation(LevelUtil::CURRENT_LOCATION, false);
+    // A player who quits now must not meet the same failed race on the next run.
+    record->flushIfNecessary();
     leaveFor(makeScene<TorvixerTrackSelect>);
 }
 

@@ -12,6 +12,7 @@ namespace torvixer {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 const std::string kLine = "{0,0}|{500,0}|{500,500}|{0,500}";
@@ -74,6 +75,15 @@ TEST_F(Loading, AnyUnusableFileLeadsBackToTheLocationsDownload) {
     }
     install();
     journey.play("open TorvixerLoadingScene\nawait race_btn 20\ntap race_btn\nuntil TorvixerEngine 0");
+}
+
+TEST_F(Loading, SavesThatALocationThatFailedToLoadIsNotInstalled) {
+    record->flush();
+    writeWritableFile("uk.mp3", "");
+
+    journey.play("open TorvixerLoadingScene\nawait race_btn 20\ntap race_btn\nuntil TorvixerTrackSelect 0");
+
+    EXPECT_THAT(readWritableFile("_user.json"), HasSubstr(R"("has_uk":false)"));
 }
 
 TEST_F(Loading, KeysTilesByFileNameAndPassesOverWhatIsNoTile) {
