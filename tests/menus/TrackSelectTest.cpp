@@ -51,6 +51,18 @@ TEST_F(TrackSelect, ALocationThatIsNotInstalledOffersOnlyItsDownload) {
     EXPECT_THAT(takeViews(), ElementsAre("/main_menu/globarra/US/download"));
 }
 
+TEST(TrackPicture, ADamagedCopyOfABuiltInOneIsCopiedAgain) {
+    makeSeasonedPlayer();
+    const std::string packaged(asText(Files::read("at2.png").value()));
+    writeWritableFile("_bundleversion.nfo", "3");
+    writeWritableFile("at2.png", packaged.substr(0, packaged.size() / 2));
+    Journey journey({.width = 800, .height = 480});
+
+    journey.play("set CURRENT_LOCATION at\nopen TorvixerTrackSelect\nawait track2_picture 0");
+
+    EXPECT_TRUE(readWritableFile("at2.png") == packaged);
+}
+
 TEST_F(TrackSelect, BadgesBelongToTheKartClassAndTheChallengeHasNone) {
     record->addStatsForRace(LevelUtil::getNameForRace(1, "at3"), 2, 2000, 6000);
     journey.play(R"(open TorvixerTrackSelect
