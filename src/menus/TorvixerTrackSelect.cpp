@@ -125,8 +125,9 @@ void TorvixerTrackSelect::addTrackPicture(int track) {
     const std::string file = trackId(track) + ".png";
     Sprite* picture = addNew<Sprite>(TXBundleManager::readablePath(file));
     // A damaged copy of a packaged picture (the built-in location's) would stay missing for good.
-    if (!picture && TXBundleManager::renewCopy(file))
+    if (!picture && TXBundleManager::renewCopy(file)) {
         picture = addNew<Sprite>(TXBundleManager::readablePath(file));
+    }
     if (!picture) return;
     picture->setName(fmt::format("track{}_picture", track));
     picture->setScale(kPictureScale * Director::shared().contentScale());

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/ZipReader.h"
 #include "menus/Fixtures.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
@@ -229,6 +230,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BuiltInDamage,
                                          Damage{"TruncatedSheetList", "level_at.plist", firstHalf},
                                          Damage{"EmptyMusic", "at.mp3", nothing}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+TEST(BuiltInCopy, ThatIsDamagedOnAFullDiskMakesWayForThePackagedFile) {
+    SmallDisk disk(Files::writablePath(), 16 << 20);
+    if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
+    makeBuiltInCopy("at.zip", firstHalf(packagedFile("at.zip")));
+    disk.fill();
+
+    raceOnTheFirstBuiltInTrack();
+
+    EXPECT_FALSE(Files::exists(Files::writablePath("at.zip")));
+}
 
 TEST(BuiltInCopy, ThatReadsIsKeptThoughThePackageDiffers) {
     std::unique_ptr<ZipReader> packaged = ZipReader::open("at.zip");

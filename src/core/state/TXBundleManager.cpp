@@ -90,8 +90,13 @@ std::string TXBundleManager::readablePath(const std::string& name) {
 
 std::string TXBundleManager::readableSheet(const std::string& name) {
     constexpr std::string_view kLayout = ".plist";
-    std::string layout = readablePath(name + std::string(kLayout));
-    return layout.erase(layout.size() - kLayout.size());
+    const std::string copy = Files::writablePath(name);
+    // A full disk can leave a copy of the small layout without its picture; the package has both.
+    const bool copied = readablePath(name + std::string(kLayout)) == copy + std::string(kLayout) &&
+                        readablePath(name + ".png") == copy + ".png";
+    const std::string packaged = Files::fullPath(name + std::string(kLayout));
+    if (copied || packaged.empty()) return copy;
+    return packaged.substr(0, packaged.size() - kLayout.size());
 }
 
 void TXBundleManager::checkAndCopyFile(const std::string& name) {

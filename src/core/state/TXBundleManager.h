@@ -26,7 +26,8 @@ public:
     /// Where to read a file that the game keeps in the writable folder: there, or in the app package while
     /// the folder has no copy of it, as when a full disk refused the copy.
     static std::string readablePath(const std::string& name);
-    /// The same for a sprite sheet named without its extension: its picture is read from where its layout is.
+    /// The same for a sprite sheet named without its extension: its layout and its picture are read from one
+    /// place.
     static std::string readableSheet(const std::string& name);
 
 private:
