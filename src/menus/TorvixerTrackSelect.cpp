@@ -123,11 +123,8 @@ void TorvixerTrackSelect::refreshLocation() {
 
 void TorvixerTrackSelect::addTrackPicture(int track) {
     const std::string file = trackId(track) + ".png";
-    Sprite* picture = addNew<Sprite>(TXBundleManager::readablePath(file));
-    // A damaged copy of a packaged picture (the built-in location's) would stay missing for good.
-    if (!picture && TXBundleManager::renewCopy(file)) {
-        picture = addNew<Sprite>(TXBundleManager::readablePath(file));
-    }
+    Sprite* picture =
+        TXBundleManager::loadCopy(file, [&] { return addNew<Sprite>(TXBundleManager::readablePath(file)); });
     if (!picture) return;
     picture->setName(fmt::format("track{}_picture", track));
     picture->setScale(kPictureScale * Director::shared().contentScale());

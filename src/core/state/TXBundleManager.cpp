@@ -74,9 +74,13 @@ void TXBundleManager::renewRemainingBundleFiles() {
 }
 
 bool TXBundleManager::renewCopy(const std::string& name) {
-    const std::optional<Bytes> packaged = Files::read(name);
+    std::string copy = name;
+    if (!Files::exists(Files::writablePath(copy))) copy = Files::withHdSuffix(name);
+    const std::string target = Files::writablePath(copy);
+    // A missing copy is already read from the package.
+    if (!Files::exists(target)) return false;
+    const std::optional<Bytes> packaged = Files::read(copy);
     if (!packaged) return false;
-    const std::string target = Files::writablePath(name);
     return Files::write(target, *packaged) || Files::remove(target);
 }
 

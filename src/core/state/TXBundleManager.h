@@ -20,8 +20,17 @@ public:
     /// the race could not read one of them. Which one failed does not matter: they are few.
     void renewRemainingBundleFiles();
     /// Replaces one copy with the packaged file, or removes it when it cannot be written, so that it is read
-    /// from the package. False when the package has no such file.
+    /// from the package. False when there is no copy or the package has no such file. A picture's "-hd" copy
+    /// stands for it.
     static bool renewCopy(const std::string& name);
+    /// What `load` makes of the copy of `name`; when that is nothing, `load` is tried once more on a fresh
+    /// copy, since a damaged copy of a packaged file would otherwise stay unusable for good.
+    template <typename Load>
+    static auto loadCopy(const std::string& name, Load load) {
+        auto loaded = load();
+        if (!loaded && renewCopy(name)) loaded = load();
+        return loaded;
+    }
 
     /// Where to read a file that the game keeps in the writable folder: there, or in the app package while
     /// the folder has no copy of it, as when a full disk refused the copy.
