@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/ZipReader.h"
 #include "menus/Fixtures.h"
+#include "race/TorvixerEngine.h"
+#include "race/kart/KartSprite.h"
 #include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
@@ -196,11 +198,13 @@ void makeBuiltInCopy(const std::string& file, const std::string& content) {
     writeWritableFile(file, content);
 }
 
-/// Plays from the loading scene of the first built-in track until the race is on top.
+/// Plays from the loading scene of the first built-in track into the race, until every kart drives.
 void raceOnTheFirstBuiltInTrack() {
     Journey journey({.width = 800, .height = 480});
     journey.play("set CURRENT_LOCATION at\nset CURRENT_TRACK at1\nopen TorvixerLoadingScene");
-    journey.play("await race_btn 400\ntap race_btn\nuntil TorvixerEngine 0");
+    journey.play("await race_btn 400\ntap race_btn\nuntil TorvixerEngine 0\nkey down up\nstep 400");
+    // The player starts last, about 300 steps after the lights come on.
+    for (const KartSprite* kart : TorvixerEngine::INSTANCE->karts()) EXPECT_GT(kart->speed(), 0);
 }
 
 std::string packagedFile(const std::string& name) {
