@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/state/LevelUtil.h"
+#include "core/state/TXBundleManager.h"
 #include "core/ui/AbstractScene.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Device.h"
@@ -103,7 +104,9 @@ void FlagStrip::loadPicture() {
         textures.setDefaultFormat(PixelFormat::RGB565);
     }
     const std::string& location = LevelUtil::CURRENT_LOCATION;
-    std::shared_ptr<Sprite> picture = make<Sprite>(Files::writablePath(location + "_large.jpg"));
+    const std::string large = location + "_large.jpg";
+    std::shared_ptr<Sprite> picture =
+        TXBundleManager::loadCopy(large, [&] { return make<Sprite>(Files::writablePath(large)); });
     if (!picture) picture = make<Sprite>(location + "_small.jpg");
     textures.setDefaultFormat(PixelFormat::RGBA8888);
     if (!picture) return;

@@ -150,10 +150,24 @@ void TorvixerLoadingScene::runStep() {
             break;
         case CheckMusic: loader.initMusic(); break;
         case LoadSheet: loader.initSpritesheet(); break;
-        case OpenArtwork: loader.initZip(); break;
+        case OpenArtwork:
+            loader.initZip();
+            if (loader.isMissing()) healBuiltInLocation();
+            break;
         default:
             if (step > lastActivityStep + kRestSteps) loadTiles();
     }
+}
+
+void TorvixerLoadingScene::healBuiltInLocation() {
+    // Nothing offers the built-in location again, so a damaged copy would stop every race there for good.
+    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return;
+    TXBundleManager::sharedManager()->renewRemainingBundleFiles();
+    loader = RaceLoader();
+    loader.initPlist();
+    loader.initMusic();
+    loader.initSpritesheet();
+    loader.initZip();
 }
 
 void TorvixerLoadingScene::loadTiles() {
@@ -187,7 +201,10 @@ void TorvixerLoadingScene::keyAdvancePressed() {
 void TorvixerLoadingScene::doContinue() {
     if (!loader.isMissing()) return leaveFor(makeScene<TorvixerEngine>);
     RaceLoader::purgeCaches();
-    TXUserManager::sharedManager()->setHasDownloadedLocation(LevelUtil::CURRENT_LOCATION, false);
+    TXUserManager* record = TXUserManager::sharedManager();
+    record->setHasDownloadedLocation(LevelUtil::CURRENT_LOCATION, false);
+    // A player who quits now must not meet the same failed race on the next run.
+    record->flushIfNecessary();
     leaveFor(makeScene<TorvixerTrackSelect>);
 }
 

@@ -7,8 +7,9 @@
 namespace torvixer {
 
 /// The screen before every race. It loads one piece a frame, so that its spinner keeps turning, and then
-/// shows the race button. When a file of the location is missing, that button leads back to the track select,
-/// where the location can be downloaded again. A tap on the advertisement abandons the race.
+/// shows the race button. When a file of a downloaded location is missing, that button leads back to the
+/// track select, where the location can be downloaded again; the built-in location's files are copied again.
+/// A tap on the advertisement abandons the race.
 class TorvixerLoadingScene : public AbstractScene {
 public:
     bool init() override;
@@ -34,6 +35,9 @@ private:
 
     void updateSpinners(float dt);
     void runStep();
+    /// Copies the built-in location's race files again and reads them once more, in one frame: this
+    /// happens only when one could not be read.
+    void healBuiltInLocation();
     void loadTiles();
     void onReady();
     std::string statusText() const;

@@ -122,7 +122,9 @@ void TorvixerTrackSelect::refreshLocation() {
 }
 
 void TorvixerTrackSelect::addTrackPicture(int track) {
-    Sprite* picture = addNew<Sprite>(TXBundleManager::readablePath(trackId(track) + ".png"));
+    const std::string file = trackId(track) + ".png";
+    Sprite* picture =
+        TXBundleManager::loadCopy(file, [&] { return addNew<Sprite>(TXBundleManager::readablePath(file)); });
     if (!picture) return;
     picture->setName(fmt::format("track{}_picture", track));
     picture->setScale(kPictureScale * Director::shared().contentScale());

@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
+#include "engine/io/ZipReader.h"
 #include "menus/Fixtures.h"
+#include "race/TorvixerEngine.h"
+#include "race/kart/KartSprite.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 const std::string kLine = "{0,0}|{500,0}|{500,500}|{0,500}";
@@ -73,6 +80,15 @@ TEST_F(Loading, AnyUnusableFileLeadsBackToTheLocationsDownload) {
     journey.play("open TorvixerLoadingScene\nawait race_btn 20\ntap race_btn\nuntil TorvixerEngine 0");
 }
 
+TEST_F(Loading, SavesThatALocationThatFailedToLoadIsNotInstalled) {
+    record->flush();
+    writeWritableFile("uk.mp3", "");
+
+    journey.play("open TorvixerLoadingScene\nawait race_btn 20\ntap race_btn\nuntil TorvixerTrackSelect 0");
+
+    EXPECT_THAT(readWritableFile("_user.json"), HasSubstr(R"("has_uk":false)"));
+}
+
 TEST_F(Loading, KeysTilesByFileNameAndPassesOverWhatIsNoTile) {
     const std::string tile = makePng(4, 4);
     writeWritableFile("Art.zip", makeZip({{"folder/", ""},
@@ -118,6 +134,131 @@ TEST(Advertisement, ATapAbandonsTheRaceAndOpensTheLinkOnce) {
                 ElementsAre(ShellCall{"trackEvent", "/main_menu/cross_promotion", "Cross Promotion"},
                             ElementsAre("navigateToURL", StartsWith("http"))));
     EXPECT_EQ(TXUserManager::sharedManager()->getTotalPoints(), 0);
+}
+
+/// How a copy of a built-in file in the writable folder was damaged: the file and what it holds instead.
+struct Damage {
+    const char* kind;
+    const char* file;
+    std::string (*damage)(const std::string& packaged);
+};
+
+std::string firstHalf(const std::string& packaged) {
+    return packaged.substr(0, packaged.size() / 2);
+}
+
+std::string randomBytes(const std::string& packaged) {
+    std::mt19937 random(7);
+    std::string bytes(packaged.size(), 0);
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+/// One bit of the first track's compressed level, so that the archive opens but that entry fails its
+/// checksum.
+std::string flippedLevelBit(const std::string& packaged) {
+    // A local header: signature, 22 bytes, name length (2), extra length (2), name, extra, data.
+    constexpr std::size_t kNameAt = 30;
+    const std::string header = "PK\3\4";
+    const std::string name = "at1.plist";
+    std::size_t start = packaged.find(header);
+    while (packaged.compare(start + kNameAt, name.size(), name) != 0) {
+        start = packaged.find(header, start + 1);
+    }
+    const std::size_t extra = static_cast<std::uint8_t>(packaged[start + kNameAt - 2]) +
+                              256 * static_cast<std::uint8_t>(packaged[start + kNameAt - 1]);
+    std::string flipped = packaged;
+    flipped.at(start + kNameAt + name.size() + extra + 40) ^= 0x10;
+    return flipped;
+}
+
+std::string trackList(const std::string& level) {
+    return makeZip({{"at1.plist", level}, {"at2.plist", level}, {"at3.plist", level}});
+}
+
+std::string garbageTrackList(const std::string&) {
+    return trackList("<plist><dict><key>nodes</key><string>{0,0}|{");
+}
+
+std::string deeplyNestedTrackList(const std::string&) {
+    constexpr int kDepth = 400'000;
+    std::string level = "<plist><dict><key>nodes</key>";
+    for (int i = 0; i < kDepth; ++i) level += "<dict><key>a</key>";
+    return trackList(level);
+}
+
+std::string nothing(const std::string&) {
+    return "";
+}
+
+/// A player who has raced on the built-in location before: its copies are of the current data version.
+void makeBuiltInCopy(const std::string& file, const std::string& content) {
+    makeSeasonedPlayer();
+    writeWritableFile("_bundleversion.nfo", "3");
+    writeWritableFile(file, content);
+}
+
+/// Plays from the loading scene of the first built-in track into the race, until every kart drives.
+void raceOnTheFirstBuiltInTrack() {
+    Journey journey({.width = 800, .height = 480});
+    journey.play("set CURRENT_LOCATION at\nset CURRENT_TRACK at1\nopen TorvixerLoadingScene");
+    journey.play("await race_btn 400\ntap race_btn\nuntil TorvixerEngine 0\nkey down up\nstep 400");
+    // The player starts last, about 300 steps after the lights come on.
+    for (const KartSprite* kart : TorvixerEngine::INSTANCE->karts()) EXPECT_GT(kart->speed(), 0);
+}
+
+std::string packagedFile(const std::string& name) {
+    return std::string(asText(Files::read(name).value()));
+}
+
+class BuiltInDamage : public testing::TestWithParam<Damage> {};
+
+TEST_P(BuiltInDamage, IsCopiedAgainAndTheRaceStarts) {
+    const std::string packaged = packagedFile(GetParam().file);
+    makeBuiltInCopy(GetParam().file, GetParam().damage(packaged));
+
+    raceOnTheFirstBuiltInTrack();
+
+    EXPECT_TRUE(readWritableFile(GetParam().file) == packaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BuiltInDamage,
+                         testing::Values(Damage{"TruncatedLocation", "at.zip", firstHalf},
+                                         Damage{"RandomLocation", "at.zip", randomBytes},
+                                         Damage{"BitFlippedLocation", "at.zip", flippedLevelBit},
+                                         Damage{"GarbageTrackList", "at.zip", garbageTrackList},
+                                         Damage{"DeeplyNestedTrackList", "at.zip", deeplyNestedTrackList},
+                                         Damage{"TruncatedTrackArchive", "TrackAT1.zip", firstHalf},
+                                         Damage{"RandomTrackArchive", "TrackAT1.zip", randomBytes},
+                                         Damage{"GarbageSheet", "level_at.png", randomBytes},
+                                         Damage{"TruncatedSheetList", "level_at.plist", firstHalf},
+                                         Damage{"EmptyMusic", "at.mp3", nothing}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+TEST(BuiltInCopy, ThatIsDamagedOnAFullDiskMakesWayForThePackagedFile) {
+    SmallDisk disk(Files::writablePath(), 16 << 20);
+    if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
+    makeBuiltInCopy("at.zip", firstHalf(packagedFile("at.zip")));
+    disk.fill();
+
+    raceOnTheFirstBuiltInTrack();
+
+    EXPECT_FALSE(Files::exists(Files::writablePath("at.zip")));
+}
+
+TEST(BuiltInCopy, ThatReadsIsKeptThoughThePackageDiffers) {
+    std::unique_ptr<ZipReader> packaged = ZipReader::open("at.zip");
+    ZipEntries entries;
+    for (const ZipReader::Entry& entry : packaged->entries()) {
+        entries.emplace_back(entry.name, asText(packaged->read(entry.name).value()));
+    }
+    const std::string repacked = makeZip(entries);
+    ASSERT_TRUE(repacked != packagedFile("at.zip"));
+    makeBuiltInCopy("at.zip", repacked);
+
+    raceOnTheFirstBuiltInTrack();
+
+    EXPECT_TRUE(readWritableFile("at.zip") == repacked);
 }
 
 }  // namespace

@@ -51,6 +51,52 @@ TEST_F(TrackSelect, ALocationThatIsNotInstalledOffersOnlyItsDownload) {
     EXPECT_THAT(takeViews(), ElementsAre("/main_menu/globarra/US/download"));
 }
 
+TEST(TrackPicture, ADamagedCopyOfABuiltInOneIsCopiedAgain) {
+    makeSeasonedPlayer();
+    const std::string packaged(asText(Files::read("at2.png").value()));
+    writeWritableFile("_bundleversion.nfo", "3");
+    writeWritableFile("at2.png", packaged.substr(0, packaged.size() / 2));
+    Journey journey({.width = 800, .height = 480});
+
+    journey.play("set CURRENT_LOCATION at\nopen TorvixerTrackSelect\nawait track2_picture 0");
+
+    EXPECT_TRUE(readWritableFile("at2.png") == packaged);
+}
+
+struct LargePicture {
+    const char* scale;
+    int height;
+    const char* copy;
+};
+
+class DamagedLargePicture : public testing::TestWithParam<LargePicture> {};
+
+TEST_P(DamagedLargePicture, IsCopiedAgainAtStart) {
+    const std::string packaged(asText(Files::read(GetParam().copy).value()));
+    writeWritableFile("_bundleversion.nfo", "3");
+    writeWritableFile(GetParam().copy, packaged.substr(0, packaged.size() / 2));
+    Journey journey({.width = 800, .height = GetParam().height});
+
+    journey.play("until TorvixerRootMenu");
+
+    EXPECT_TRUE(readWritableFile(GetParam().copy) == packaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DamagedLargePicture,
+                         testing::Values(LargePicture{"Plain", 480, "at_large.jpg"},
+                                         LargePicture{"Sharp", 720, "at_large-hd.jpg"}),
+                         [](const auto& info) { return std::string(info.param.scale); });
+
+TEST_F(TrackSelect, ADamagedLargePictureOfTheBuiltInLocationIsCopiedAgain) {
+    journey.play("set CURRENT_LOCATION uk\nopen TorvixerTrackSelect\nstep 200");
+    const std::string packaged = readWritableFile("at_large.jpg");
+    writeWritableFile("at_large.jpg", packaged.substr(0, packaged.size() / 2));
+
+    journey.play("tap flag_at\nstep 100");
+
+    EXPECT_TRUE(readWritableFile("at_large.jpg") == packaged);
+}
+
 TEST_F(TrackSelect, BadgesBelongToTheKartClassAndTheChallengeHasNone) {
     record->addStatsForRace(LevelUtil::getNameForRace(1, "at3"), 2, 2000, 6000);
     journey.play(R"(open TorvixerTrackSelect

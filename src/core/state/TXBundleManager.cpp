@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
@@ -25,6 +26,16 @@ constexpr std::array kArtworkArchives = {"TrackAT1.zip", "TrackAT2.zip", "TrackA
 
 void removeCopies(std::span<const char* const> names) {
     for (const char* name : names) Files::remove(Files::writablePath(name));
+}
+
+/// Those that a race on the current track reads; none off the built-in location.
+std::vector<std::string> remainingFiles() {
+    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return {};
+    std::vector<std::string> names(kLocationFiles.begin(), kLocationFiles.end());
+    for (std::size_t i = 0; i < kArtworkArchives.size(); ++i) {
+        if (LevelUtil::CURRENT_TRACK == TrackInfo::TRACKS[i]) names.emplace_back(kArtworkArchives[i]);
+    }
+    return names;
 }
 
 }  // namespace
@@ -55,11 +66,22 @@ void TXBundleManager::checkAndCopyBasicBundleFiles() {
 }
 
 void TXBundleManager::checkAndCopyRemainingBundleFiles() {
-    if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return;
-    for (const char* name : kLocationFiles) checkAndCopyFile(name);
-    for (std::size_t i = 0; i < kArtworkArchives.size(); ++i) {
-        if (LevelUtil::CURRENT_TRACK == TrackInfo::TRACKS[i]) checkAndCopyFile(kArtworkArchives[i]);
-    }
+    for (const std::string& name : remainingFiles()) checkAndCopyFile(name);
+}
+
+void TXBundleManager::renewRemainingBundleFiles() {
+    for (const std::string& name : remainingFiles()) renewCopy(name);
+}
+
+bool TXBundleManager::renewCopy(const std::string& name) {
+    std::string copy = name;
+    if (!Files::exists(Files::writablePath(copy))) copy = Files::withHdSuffix(name);
+    const std::string target = Files::writablePath(copy);
+    // A missing copy is already read from the package.
+    if (!Files::exists(target)) return false;
+    const std::optional<Bytes> packaged = Files::read(copy);
+    if (!packaged) return false;
+    return Files::write(target, *packaged) || Files::remove(target);
 }
 
 std::string TXBundleManager::readablePath(const std::string& name) {
@@ -72,8 +94,13 @@ std::string TXBundleManager::readablePath(const std::string& name) {
 
 std::string TXBundleManager::readableSheet(const std::string& name) {
     constexpr std::string_view kLayout = ".plist";
-    std::string layout = readablePath(name + std::string(kLayout));
-    return layout.erase(layout.size() - kLayout.size());
+    const std::string copy = Files::writablePath(name);
+    // A full disk can leave a copy of the small layout without its picture; the package has both.
+    const bool copied = readablePath(name + std::string(kLayout)) == copy + std::string(kLayout) &&
+                        readablePath(name + ".png") == copy + ".png";
+    const std::string packaged = Files::fullPath(name + std::string(kLayout));
+    if (copied || packaged.empty()) return copy;
+    return packaged.substr(0, packaged.size() - kLayout.size());
 }
 
 void TXBundleManager::checkAndCopyFile(const std::string& name) {

@@ -7,7 +7,7 @@ namespace torvixer {
 /// Every location is read from the writable folder, so the built-in one is copied there from the app package:
 /// its menu pictures at start-up, the rest before a race. An existing copy is never replaced; instead a new
 /// data version deletes the copies that it outdates, once. A copy that cannot be made is read from the
-/// package.
+/// package, and so is one that cannot be written again after it proved unreadable.
 class TXBundleManager {
 public:
     /// First use runs the clean-ups that are due.
@@ -16,11 +16,27 @@ public:
     void checkAndCopyBasicBundleFiles();
     /// Does nothing unless the next race is on the built-in location.
     void checkAndCopyRemainingBundleFiles();
+    /// Replaces the copies that `checkAndCopyRemainingBundleFiles` makes with the packaged files, for when
+    /// the race could not read one of them. Which one failed does not matter: they are few.
+    void renewRemainingBundleFiles();
+    /// Replaces one copy with the packaged file, or removes it when it cannot be written, so that it is read
+    /// from the package. False when there is no copy or the package has no such file. A picture's "-hd" copy
+    /// stands for it.
+    static bool renewCopy(const std::string& name);
+    /// What `load` makes of the copy of `name`; when that is nothing, `load` is tried once more on a fresh
+    /// copy, since a damaged copy of a packaged file would otherwise stay unusable for good.
+    template <typename Load>
+    static auto loadCopy(const std::string& name, Load load) {
+        auto loaded = load();
+        if (!loaded && renewCopy(name)) loaded = load();
+        return loaded;
+    }
 
     /// Where to read a file that the game keeps in the writable folder: there, or in the app package while
     /// the folder has no copy of it, as when a full disk refused the copy.
     static std::string readablePath(const std::string& name);
-    /// The same for a sprite sheet named without its extension: its picture is read from where its layout is.
+    /// The same for a sprite sheet named without its extension: its layout and its picture are read from one
+    /// place.
     static std::string readableSheet(const std::string& name);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "core/state/LevelUtil.h"
 #include "core/state/TXAudioManager.h"
+#include "core/state/TXBundleManager.h"
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
 #include "devtools/DevToolsMenu.h"
@@ -65,7 +66,8 @@ void AbstractScene::addPopupLook(const std::string& package) {
 }
 
 void AbstractScene::addBackgroundImage(bool small) {
-    if (small || !addFullPicture(largeBackgroundPicture())) {
+    const auto addLarge = [this] { return addFullPicture(largeBackgroundPicture()); };
+    if (small || !TXBundleManager::loadCopy(LevelUtil::CURRENT_LOCATION + "_large.jpg", addLarge)) {
         addFullPicture(LevelUtil::CURRENT_LOCATION + "_small.jpg");
     }
 }

@@ -29,6 +29,8 @@ Document readDocument(std::string_view xml) {
                                                                               xmlFreeParserCtxt);
     if (!parser) return {nullptr, xmlFreeDoc};
     parser->sax->entityDecl = refuseEntity;
+    // Without XML_PARSE_HUGE the parser refuses a document nested more than 256 deep before its stack or
+    // ours could run out, however deep the bytes go.
     constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     return {xmlCtxtReadMemory(parser.get(), xml.data(), static_cast<int>(xml.size()), "", nullptr, kOptions),
             xmlFreeDoc};

@@ -8,9 +8,10 @@ namespace torvixer {
 namespace {
 
 std::string nested(int depth) {
-    std::string xml;
-    for (int i = 0; i < depth; ++i) xml.insert(0, "<array>").append("</array>");
-    return xml.insert(0, "<plist><dict><key>a</key>").append("</dict></plist>");
+    std::string xml = "<plist><dict><key>a</key>";
+    for (int i = 0; i < depth; ++i) xml += "<array>";
+    for (int i = 0; i < depth; ++i) xml += "</array>";
+    return xml + "</dict></plist>";
 }
 
 TEST(PropertyList, ReadsDictionariesArraysAndTexts) {
@@ -49,6 +50,8 @@ TEST(PropertyList, RefusesDamagedAndHostileDocuments) {
         "<!DOCTYPE plist [<!ENTITY d 'ha'><!ENTITY e '&d;&d;&d;&d;'>]>" + body,
         nested(100),
         nested(5000),
+        // Close to the size limit, deeper than any stack could recurse.
+        nested(500'000),
         "<plist><dict/></plist>" + std::string(9 << 20, ' '),
     };
     for (const std::string& xml : documents) EXPECT_FALSE(PropertyList::parse(xml)) << xml.substr(0, 80);
