@@ -147,6 +147,9 @@ std::optional<std::string> playOnceInAChild(bool asNobody) {
 }
 
 TEST_P(UnreadableRecord, IsNeitherMovedAsideNorSavedOver) {
+    // Only root can hand the folder to another account, and only where that account exists.
+    if (GetParam().asNobody && (geteuid() != 0 || !getpwnam("nobody")))
+        GTEST_SKIP() << "giving the folder to nobody needs root and a nobody account";
     const std::string path = Files::writablePath("_user.json");
     GetParam().make(path);
     const auto before = std::filesystem::status(path).type();
