@@ -13,8 +13,6 @@ namespace torvixer {
 namespace {
 
 constexpr const char* kGenericErrorId = "000000";
-/// As large as the one that the game comes with may grow.
-constexpr std::size_t kLargestPackBytes = 64 << 20;
 
 thread_local std::optional<Http::WallClock::time_point> sharedDeadline;
 
@@ -22,11 +20,11 @@ std::string textOfError(const std::string& id) {
     return TXLanguageManager::sharedManager()->getText("error." + id);
 }
 
+/// A pack holds every text, with pictures, and keeps the size limit of any transfer.
 void limit(Expecting expecting, Http::Request& transfer) {
     if (expecting == Expecting::Pack) {
         transfer.slowestRate = Http::kSlowestFileRate;
         transfer.slowSeconds = Http::kSlowFileSeconds;
-        transfer.maxReplyBytes = kLargestPackBytes;
     } else {
         transfer.deadline = sharedDeadline.value_or(Http::WallClock::now() + kLongestRequest);
         transfer.maxReplyBytes = kLargestReplyBytes;

@@ -30,7 +30,8 @@ enum class Expecting { JSON, Pack };
 
 /// The longest that a request for JSON may take, connecting included, whatever the server does.
 constexpr std::chrono::seconds kLongestRequest(15);
-/// No reply of the service comes near this: the largest, a board of ten rows, is a few KiB.
+/// No reply of the service comes near this: the largest, a board of ten rows, stays under 10 KiB even with
+/// long names.
 constexpr std::size_t kLargestReplyBytes = 256 * 1024;
 
 /// While one lives, the requests of its thread share one limit of `kLongestRequest`, so that a screen that
