@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -117,43 +118,65 @@ private:
     std::optional<Child> server;
 };
 
+/// A game on a display of its own, which fetches its content from its own folder of the server's tree.
+struct StuckGame {
+    StuckGame(const TestServer& server, const std::string& folder)
+        : folder("/" + folder + "/"),
+          game({PROGRAM_DIR "/torvixer", "--data", scratchPath(folder), "--size", "640x360", "--web-url",
+                server.url(), "--content-url", server.url() + folder + "/"},
+               {"DISPLAY=" + display.name}) {}
+
+    const std::string folder;
+    const XServer display;
+    Child game;
+    bool isDownloading = false;
+};
+
 /// Goes from the start page to a location that is not installed, whose download then begins.
-bool startDownload(const XServer& display, TestServer& server, WallClock::time_point deadline) {
-    while (WallClock::now() < deadline) {
-        display.pressKeys("Right Return");
+bool startDownloads(std::vector<std::unique_ptr<StuckGame>>& games, TestServer& server,
+                    WallClock::time_point deadline) {
+    const auto isDownloading = [](const auto& stuck) { return stuck->isDownloading; };
+    while (!std::ranges::all_of(games, isDownloading) && WallClock::now() < deadline) {
+        for (const auto& stuck : games) {
+            if (!stuck->isDownloading) stuck->display.pressKeys("Right Return");
+        }
         std::this_thread::sleep_for(300ms);
         for (const std::string& target : server.takeTargets()) {
-            if (target.find("menu/") != std::string::npos) return true;
+            for (const auto& stuck : games) {
+                if (target.starts_with(stuck->folder) && target.find("menu/") != std::string::npos)
+                    stuck->isDownloading = true;
+            }
         }
     }
-    return false;
+    return std::ranges::all_of(games, isDownloading);
 }
 
+// The games start together, since each takes a while to reach its download.
 TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
     const std::pair<const char*, std::function<void(const XServer&, const Child&)>> ways[] = {
         {"closing the window", [](const XServer& display, const Child&) { display.closeWindows(); }},
         {"SIGTERM", [](const XServer&, const Child& game) { game.signal(SIGTERM); }},
         {"SIGINT", [](const XServer&, const Child& game) { game.signal(SIGINT); }},
     };
-    const XServer display;
-    if (display.name.empty()) GTEST_SKIP() << "Xvfb cannot start";
     TestServer server;
     server.misbehave(TestServer::Fault::Trickle, "menu/");
+    std::vector<std::unique_ptr<StuckGame>> games;
+    for (int i = 0; i < std::ssize(ways); ++i) {
+        games.push_back(std::make_unique<StuckGame>(server, fmt::format("game{}", i)));
+        if (games.back()->display.name.empty()) GTEST_SKIP() << "Xvfb cannot start";
+    }
+    ASSERT_TRUE(startDownloads(games, server, WallClock::now() + 30s));
 
-    for (const auto& [way, quit] : ways) {
-        SCOPED_TRACE(way);
-        Child game({PROGRAM_DIR "/torvixer", "--data", scratchPath(way), "--size", "640x360", "--web-url",
-                    server.url(), "--content-url", server.url()},
-                   {"DISPLAY=" + display.name});
-        ASSERT_TRUE(startDownload(display, server, WallClock::now() + 30s));
-
+    for (std::size_t i = 0; i < std::size(ways); ++i) {
+        const auto& [way, quit] = ways[i];
+        StuckGame& stuck = *games[i];
         const auto start = WallClock::now();
-        quit(display, game);
-        const bool ended = game.exitsBy(start + 5s);
+        quit(stuck.display, stuck.game);
+        const bool ended = stuck.game.exitsBy(start + 5s);
         const std::chrono::duration<double> took = WallClock::now() - start;
 
-        EXPECT_TRUE(ended);
-        EXPECT_LT(took, 1s);
+        EXPECT_TRUE(ended) << way;
+        EXPECT_LT(took, 1s) << way;
         RecordProperty(way, std::to_string(took.count()));
     }
 }
