@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 #include "engine/io/Device.h"
+#include "engine/io/Workers.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Director.h"
 
@@ -77,6 +78,11 @@ GameWindow::GameWindow(const Options& options) {
 }
 
 void GameWindow::play() {
+    // A quit, from the window or a signal, stays queued for the loop below.
+    Workers::setQuitCheck([] {
+        SDL_PumpEvents();
+        return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+    });
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);

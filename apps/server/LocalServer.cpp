@@ -105,8 +105,8 @@ private:
 
     Reply get(const Request& request) const {
         if (request.path != Path{kAdPath}) return content.file(request.path);
-        const JSONValuePtr picture = makeJSON(root() + kHouseAd);
-        return successReply({{L"imageurl", picture}, {L"linkurl", picture}});
+        // The port changes from run to run, while the game keeps the link for two days.
+        return successReply({{L"imageurl", makeJSON(root() + kHouseAd)}, {L"linkurl", makeJSON(kHouseAd)}});
     }
 
     void start(int wantedPort) {

@@ -6,6 +6,7 @@
 #include "screens/TableRow.h"
 #include "services/TXFacebookManager.h"
 #include "services/TXServerManager.h"
+#include "services/WebRequest.h"
 
 namespace torvixer {
 namespace {
@@ -75,6 +76,7 @@ void TorvixerLeaderboardPoints::updateLeaderboards() {
 }
 
 void TorvixerLeaderboardPoints::doUpdateLeaderboards() {
+    const SharedTimeLimit limit;
     for (int row = 1; row <= kRows; ++row) updateScoreByIndex(row, 0, 0, "");
     updateLeaderboard("facebook", kFirstFriendsRow);
     updateLeaderboard(global ? "all" : TXLanguageManager::sharedManager()->getCountryId(), kFirstPlayersRow);

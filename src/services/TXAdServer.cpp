@@ -53,6 +53,18 @@ bool downloadPicture(const std::string& url) {
            Files::remove(Files::writablePath(isJpeg ? "ad.png" : "ad.jpg"));
 }
 
+/// A link without a scheme is a path beside the ad server's address as it is now, which may have changed
+/// since the ad was fetched.
+std::string linkAddress(const std::string& link) {
+    const std::string& server = Addresses::current().adUrl;
+    const bool hasScheme = link.find(':') < link.find('/');
+    if (hasScheme || !Http::isWebAddress(server)) return link;
+    const std::string address = server.substr(0, server.find('?'));
+    const std::size_t hostStart = address.find("//") + 2;
+    const std::size_t folderEnd = address.find_last_of('/');
+    return (folderEnd < hostStart ? address + "/" : address.substr(0, folderEnd + 1)) + link;
+}
+
 }  // namespace
 
 TXAdServer* TXAdServer::sharedManager() {
@@ -71,7 +83,7 @@ bool TXAdServer::isAdReadyToBeShown() {
 }
 
 void TXAdServer::showAd() {
-    TXFacebookManager::navigateToURL(sharedManager()->currentAd().adLinkURL);
+    TXFacebookManager::navigateToURL(linkAddress(sharedManager()->currentAd().adLinkURL));
 }
 
 void TXAdServer::update() {

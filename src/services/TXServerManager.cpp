@@ -158,6 +158,7 @@ void TXServerManager::updateLanguage() {
                             pathSegment(language.getCountryCode()), pathSegment(language.getLastUpdated())),
         .connectTimeoutSeconds = kLanguageTimeoutSeconds,
         .highResolution = Director::shared().contentScale() != 1,
+        .expecting = Expecting::Pack,
     });
     if (reply.size() > kTooShortForPackBytes) installLanguagePack(reply);
 }

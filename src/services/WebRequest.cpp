@@ -14,11 +14,32 @@ namespace {
 
 constexpr const char* kGenericErrorId = "000000";
 
+thread_local std::optional<Http::WallClock::time_point> sharedDeadline;
+
 std::string textOfError(const std::string& id) {
     return TXLanguageManager::sharedManager()->getText("error." + id);
 }
 
+/// A pack holds every text, with pictures, and keeps the size limit of any transfer.
+void limit(Expecting expecting, Http::Request& transfer) {
+    if (expecting == Expecting::Pack) {
+        transfer.slowestRate = Http::kSlowestFileRate;
+        transfer.slowSeconds = Http::kSlowFileSeconds;
+    } else {
+        transfer.deadline = sharedDeadline.value_or(Http::WallClock::now() + kLongestRequest);
+        transfer.maxReplyBytes = kLargestReplyBytes;
+    }
+}
+
 }  // namespace
+
+SharedTimeLimit::SharedTimeLimit() : outer(sharedDeadline) {
+    if (!sharedDeadline) sharedDeadline = Http::WallClock::now() + kLongestRequest;
+}
+
+SharedTimeLimit::~SharedTimeLimit() {
+    sharedDeadline = outer;
+}
 
 SocialIdentity SocialIdentity::current() {
     return {TXFacebookManager::UID.get(), TXFacebookManager::ACCESS_TOKEN.get()};
@@ -41,19 +62,21 @@ ServerReply postRequest(const WebRequest& request) {
         url += fmt::format("?accessToken={}&userId={}", Http::escape(identity.accessToken),
                            Http::escape(identity.userId));
     }
-    std::optional<Http::Reply> reply = Http::transfer({
+    Http::Request transfer{
         .url = std::move(url),
         .body = request.body,
         .headers = {request.highResolution ? "X-VERSION: ios_hd" : "X-VERSION: ios",
                     "Content-Type: application/json"},
         .userAgent = "libcurl-agent/1.0",
         .connectTimeoutSeconds = request.connectTimeoutSeconds,
-    });
+    };
+    limit(request.expecting, transfer);
+    std::optional<Http::Reply> reply = Http::transfer(transfer);
     return reply ? std::move(reply->body) : ServerReply();
 }
 
 std::optional<JSONObject> parseServerReply(const ServerReply& reply) {
-    const JSONValuePtr value = JSONText::Parse(asText(reply));
+    const JSONValuePtr value = reply.size() > kLargestReplyBytes ? nullptr : JSONText::Parse(asText(reply));
     JSONObject members = value ? value->AsObject() : JSONObject();
     const bool succeeded = JSONUtil::boolValueForKey(L"result", members);
     const JSONArray errors = succeeded ? JSONArray() : JSONUtil::arrayValueForKey(L"error", members);

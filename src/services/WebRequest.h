@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/Http.h"
 #include "core/data/JSONValue.h"
 #include "engine/io/Bytes.h"
 
@@ -24,6 +25,28 @@ struct SocialIdentity {
 
 enum class Authentication { None, Required, WhenSignedIn };
 
+/// A JSON reply is small and awaited by a player; a language pack is a file that a worker fetches.
+enum class Expecting { JSON, Pack };
+
+/// The longest that a request for JSON may take, connecting included, whatever the server does.
+constexpr std::chrono::seconds kLongestRequest(15);
+/// No reply of the service comes near this: the largest, a board of ten rows, stays under 10 KiB even with
+/// long names.
+constexpr std::size_t kLargestReplyBytes = 256 * 1024;
+
+/// While one lives, the requests of its thread share one limit of `kLongestRequest`, so that a screen that
+/// asks twice holds the game no longer than one request may.
+class SharedTimeLimit {
+public:
+    SharedTimeLimit();
+    ~SharedTimeLimit();
+    SharedTimeLimit(const SharedTimeLimit&) = delete;
+    SharedTimeLimit& operator=(const SharedTimeLimit&) = delete;
+
+private:
+    std::optional<Http::WallClock::time_point> outer;
+};
+
 struct WebRequest {
     /// Follows `TXServerManager::SERVER_URL`. Values enter it through `pathSegment`.
     std::string path;
@@ -32,6 +55,7 @@ struct WebRequest {
     SocialIdentity identity = SocialIdentity::current();
     int connectTimeoutSeconds = 10;
     bool highResolution = false;
+    Expecting expecting = Expecting::JSON;
 };
 
 /// The reply's body, whatever its status. Empty when nothing was sent or the transfer failed.
@@ -41,7 +65,8 @@ using ServerReply = Bytes;
 std::string pathSegment(std::string_view value);
 
 ServerReply postRequest(const WebRequest& request);
-/// The members of a reply whose "result" is true. Sets this thread's server outcome.
+/// The members of a reply whose "result" is true. Sets this thread's server outcome. A reply larger than
+/// `kLargestReplyBytes` is not read.
 std::optional<JSONObject> parseServerReply(const ServerReply& reply);
 
 }  // namespace torvixer

@@ -1,3 +1,4 @@
+#include "core/data/FileUtil.h"
 #include "core/state/TXUserData.h"
 #include "drive/RecordingShell.h"
 #include "engine/io/Files.h"
@@ -91,9 +92,20 @@ TEST_F(AdThreads, AStoredAdServesForTwoDaysAndThenGivesWayToTheHouseAd) {
     EXPECT_THAT(
         readWritableFile("_ad.json"),
         MatchesRegex(fmt::format(
-            R"(\{{"imageurl":"http.*","linkurl":"http.*","tv_sec":"{}","tv_usec":"[0-9]+","v":2\}})", now)));
+            R"(\{{"imageurl":"http.*","linkurl":"ads\\/house.png","tv_sec":"{}","tv_usec":"[0-9]+","v":2\}})",
+            now)));
+}
+
+TEST_F(AdThreads, TheHouseAdLinksToTheServerOfTheRunThatOpensIt) {
+    server.addFile("ads/house.png", "house picture");
+    ASSERT_TRUE(isReadyAfterUpdate());
+
+    const TestServer nextRun;
     TXAdServer::showAd();
-    EXPECT_THAT(takeShellCalls(), ElementsAre(ElementsAre("navigateToURL", HasSubstr("/ads/house.png"))));
+
+    const std::string link = nextRun.url() + "ads/house.png";
+    EXPECT_THAT(takeShellCalls(), ElementsAre(opens(link)));
+    EXPECT_EQ(FileUtil::getFileDataFromURL(link), toBytes("house picture"));
 }
 
 TEST_F(AdThreads, AFailedFetchLeavesTheStoredAd) {

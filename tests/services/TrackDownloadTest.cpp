@@ -1,5 +1,6 @@
 #include "services/TrackDownload.h"
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -156,6 +157,22 @@ TEST_F(Download, NeitherALevelNorALocationCanNameAFileElsewhere) {
     LevelUtil::CURRENT_LOCATION = "../uk";
     EXPECT_THAT(download(), IsEmpty());
     EXPECT_FALSE(isInstalled());
+}
+
+TEST_F(Download, GivesUpOnlyBelowTheRateOfAnyPhoneNetwork) {
+    server.misbehave(TestServer::Fault::Trickle, "uk2.png");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(download().back(), "menu/uk2.png");
+    const std::chrono::duration<double> trickled = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(trickled, std::chrono::seconds(15));
+    EXPECT_FALSE(isInstalled());
+    RecordProperty("trickled seconds", std::to_string(trickled.count()));
+
+    // Twice the rate, for longer than the rate is judged over.
+    serve("music/uk.mp3", filled("", 24 * 1024));
+    server.answerAtRate(2 * 1024, ".mp3");
+    EXPECT_EQ(download().back(), "music/uk.mp3");
+    EXPECT_TRUE(isInstalled());
 }
 
 TEST_F(Download, OnlyALargeDeviceGetsTheHighResolutionPicture) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "core/text/TXLanguageManager.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
@@ -5,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "services/Fixtures.h"
 #include "services/TXFacebookManager.h"
+#include "services/WebRequest.h"
 #include "support/TestServer.h"
 
 namespace torvixer {
@@ -110,6 +114,36 @@ TEST_F(WebClient, TheOutcomeFollowsTheBodyWhateverTheStatus) {
         EXPECT_EQ(TXServerManager::LAST_ERROR_ID, id);
         EXPECT_EQ(TXServerManager::LAST_ERROR_DESCRIPTION, description);
     }
+}
+
+TEST_F(WebClient, AReplyLargerThanAnyOfTheServicesIsNotRead) {
+    const auto validReplyOf = [](std::size_t size) {
+        std::string reply = R"({"is_valid":true,"result":true,"pad":")";
+        reply.resize(size - 2, ' ');
+        return reply + "\"}";
+    };
+    server.answerWith(validReplyOf(kLargestReplyBytes));
+    EXPECT_TRUE(client().cancodeIsValid("CODE"));
+
+    server.answerWith(validReplyOf(kLargestReplyBytes + 1));
+    EXPECT_FALSE(client().cancodeIsValid("CODE"));
+    EXPECT_TRUE(TXServerManager::DID_ERROR);
+    EXPECT_EQ(TXServerManager::LAST_ERROR_DESCRIPTION, "No luck");
+    EXPECT_FALSE(parseServerReply(toBytes(validReplyOf(kLargestReplyBytes + 1))));
+
+    server.misbehave(TestServer::Fault::Flood);
+    EXPECT_FALSE(client().cancodeIsValid("CODE"));
+    EXPECT_EQ(TXServerManager::LAST_ERROR_DESCRIPTION, "No luck");
+
+    // A language pack is a file, and may be larger.
+    server.behave();
+    std::string greeting(4 * kLargestReplyBytes, 0);
+    std::ranges::generate(greeting,
+                          [random = std::mt19937()]() mutable { return "0123456789abcdef"[random() % 16]; });
+    const std::string pack = makeLanguagePack("en", "2021", greeting);
+    ASSERT_GT(pack.size(), kLargestReplyBytes);
+    server.addFile("languages/en.zip", pack);
+    EXPECT_EQ(greetingAfterRefresh(), greeting);
 }
 
 TEST_F(WebClient, BoardsAreFetchedWithOrWithoutALogin) {

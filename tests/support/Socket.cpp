@@ -54,12 +54,13 @@ void Socket::shutDown() const {
     shutdown(descriptor, SHUT_RDWR);
 }
 
-void Socket::send(std::string_view bytes) const {
+bool Socket::send(std::string_view bytes) const {
     while (!bytes.empty()) {
         const ssize_t sent = ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
+        if (sent <= 0) return false;
         bytes.remove_prefix(sent);
     }
+    return true;
 }
 
 bool Socket::receive(std::string& bytes) const {

@@ -23,7 +23,8 @@ public:
     Socket accept() const;
     void shutDown() const;
 
-    void send(std::string_view bytes) const;
+    /// False when the peer has hung up.
+    bool send(std::string_view bytes) const;
     /// Appends what arrives next; false when the peer has hung up.
     bool receive(std::string& bytes) const;
     std::string receiveAll() const;

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -21,6 +23,10 @@ namespace {
 
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 constexpr std::string_view kLengthHeader = "Content-Length:";
+/// A flood or a trickle ends here, if the game has not hung up before.
+constexpr std::size_t kLongestFloodBytes = std::size_t(1) << 30;
+constexpr auto kLongestTrickle = std::chrono::seconds(90);
+constexpr auto kPaceSteps = 10;
 
 std::string httpReply(std::string_view body, int status) {
     return fmt::format("HTTP/1.1 {} Scripted\r\n{} {}{}{}", status, kLengthHeader, body.size(), kEndOfHead,
@@ -54,6 +60,29 @@ std::string spoilt(std::string reply, std::optional<TestServer::Fault> fault) {
     if (fault == TestServer::Fault::Garbage) return httpReply("<html>\xff\xfe{\"result\":tr", 200);
     if (fault == TestServer::Fault::DropReply) return {};
     return reply;
+}
+
+void flood(const Socket& client) {
+    client.send(
+        fmt::format("HTTP/1.1 200 Flooding\r\n{} {}{}[", kLengthHeader, kLongestFloodBytes, kEndOfHead));
+    std::string chunk;
+    while (chunk.size() < 64 * 1024) chunk += "0,";
+    for (std::size_t sent = 0; sent < kLongestFloodBytes && client.send(chunk); sent += chunk.size())
+        continue;
+}
+
+/// `bytesPerSecond` in steps of a tenth of a second, and at least a byte a step.
+void sendAtRate(const Socket& client, std::string_view reply, std::size_t bytesPerSecond) {
+    const std::size_t bodyStart = std::min(reply.size(), reply.find(kEndOfHead) + kEndOfHead.size());
+    if (!client.send(reply.substr(0, bodyStart))) return;
+    const std::size_t step = std::max<std::size_t>(1, bytesPerSecond / kPaceSteps);
+    const auto pause = std::chrono::duration<double>(static_cast<double>(step) / bytesPerSecond);
+    const auto end = std::chrono::steady_clock::now() + kLongestTrickle;
+    for (std::size_t sent = bodyStart; sent < reply.size() && std::chrono::steady_clock::now() < end;
+         sent += step) {
+        std::this_thread::sleep_for(pause);
+        if (!client.send(reply.substr(sent, step))) return;
+    }
 }
 
 std::string dataFolder() {
@@ -104,6 +133,10 @@ void TestServer::answerWith(std::string_view body, int status, std::string targe
 
 void TestServer::answerRaw(std::string reply) {
     setScript({.reply = std::move(reply)});
+}
+
+void TestServer::answerAtRate(std::size_t bytesPerSecond, std::string targetPart) {
+    setScript({.targetPart = std::move(targetPart), .bytesPerSecond = bytesPerSecond});
 }
 
 void TestServer::behave() {
@@ -171,6 +204,10 @@ void TestServer::serve(const Socket& client) {
         client.send(*applied.reply);
     } else if (applied.fault == Fault::Stall) {
         client.receiveAll();
+    } else if (applied.fault == Fault::Flood) {
+        flood(client);
+    } else if (applied.fault == Fault::Trickle || applied.bytesPerSecond > 0) {
+        sendAtRate(client, forward(bytes), std::max<std::size_t>(1, applied.bytesPerSecond));
     } else if (applied.fault != Fault::Refuse) {
         client.send(spoilt(forward(bytes), applied.fault));
     }

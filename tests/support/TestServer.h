@@ -22,10 +22,14 @@ public:
         /// Hangs up, or says nothing until the game does; the server never sees the request.
         Refuse,
         Stall,
+        /// Sends the head of its reply and then bytes without end, as fast as the game takes them.
+        Flood,
         /// The server acts on the request, but its reply is spoilt.
         CutShort,
         Garbage,
         DropReply,
+        /// Sends the head of the server's reply at once and then one byte of its body a second.
+        Trickle,
     };
 
     struct Request {
@@ -53,6 +57,8 @@ public:
     void answerWith(std::string_view body, int status = 200, std::string targetPart = {});
     /// `reply` begins with the status line.
     void answerRaw(std::string reply);
+    /// The server's own reply, its head at once and its body at that pace.
+    void answerAtRate(std::size_t bytesPerSecond, std::string targetPart = {});
     void behave();
     /// Runs once, on another thread, when the server has acted on the next request and the game still waits.
     void beforeReply(std::function<void()> action);
@@ -70,6 +76,8 @@ private:
         std::string targetPart;
         std::optional<Fault> fault;
         std::optional<std::string> reply;
+        /// 0: the whole body at once.
+        std::size_t bytesPerSecond = 0;
     };
 
     void acceptClients();

@@ -36,8 +36,11 @@ struct CachedLevel {
 }  // namespace
 
 std::optional<Bytes> FileUtil::getFileDataFromURL(const std::string& url) {
-    std::optional<Http::Reply> reply = Http::transfer(
-        {.url = url, .userAgent = "Mozilla/5.0", .connectTimeoutSeconds = kConnectTimeoutSeconds});
+    std::optional<Http::Reply> reply = Http::transfer({.url = url,
+                                                       .userAgent = "Mozilla/5.0",
+                                                       .connectTimeoutSeconds = kConnectTimeoutSeconds,
+                                                       .slowestRate = Http::kSlowestFileRate,
+                                                       .slowSeconds = Http::kSlowFileSeconds});
     if (!reply || reply->isError() || reply->body.empty()) return std::nullopt;
     return std::move(reply->body);
 }

@@ -15,7 +15,8 @@ class PropertyList;
 class FileUtil {
 public:
     /// A blocking GET, on any thread. Nothing unless a whole, non-empty reply arrived with a status below
-    /// 400.
+    /// 400. Slow but steady is fine; a server that stays below `Http::kSlowestFileRate` for
+    /// `Http::kSlowFileSeconds` is given up.
     static std::optional<Bytes> getFileDataFromURL(const std::string& url);
     /// The same for a file of the content server, past any cache on the way. `folder` ends in "/".
     static std::optional<Bytes> getContentFile(const std::string& folder, const std::string& file,

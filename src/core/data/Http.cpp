@@ -27,9 +27,6 @@ using EasyHandle = std::unique_ptr<CURL, Releaser<curl_easy_cleanup>>;
 using MultiHandle = std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>>;
 using HeaderList = std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>>;
 
-/// Networks keep real time, even when the game's clock is simulated.
-using WallClock = std::chrono::steady_clock;
-
 class Transfer {
 public:
     explicit Transfer(const Request& request) : request(request) {}
@@ -68,6 +65,8 @@ private:
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.connectTimeoutSeconds));
+        set(CURLOPT_LOW_SPEED_LIMIT, request.slowestRate);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.slowSeconds));
         set(CURLOPT_USERAGENT, request.userAgent.c_str());
         set(CURLOPT_HTTPHEADER, headers.get());
         set(CURLOPT_WRITEFUNCTION, &Transfer::append);
@@ -80,7 +79,7 @@ private:
 
     bool runToEnd() {
         const std::chrono::seconds patience(request.stallSeconds);
-        while (!Workers::areQuitting() && WallClock::now() - lastHeard < patience) {
+        while (!Workers::areQuitting() && WallClock::now() - lastHeard < patience && !isPastDeadline()) {
             int running = 0;
             if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return false;
             if (running == 0) return endedWell();
@@ -88,6 +87,8 @@ private:
         }
         return false;
     }
+
+    bool isPastDeadline() const { return request.deadline && WallClock::now() >= *request.deadline; }
 
     bool endedWell() {
         int queued = 0;

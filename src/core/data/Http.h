@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@
 
 /// The game's one way onto the network: a blocking transfer over http or https, safe on any thread.
 namespace torvixer::Http {
+
+/// Networks keep real time, even when the game's clock is simulated.
+using WallClock = std::chrono::steady_clock;
+
+/// Bytes a second, for files, which may be large: any phone network moves more than this.
+constexpr long kSlowestFileRate = 1024;
+constexpr int kSlowFileSeconds = 10;
 
 struct Request {
     std::string url;
@@ -21,6 +29,11 @@ struct Request {
     int connectTimeoutSeconds = 0;
     /// The longest silence that a transfer survives.
     int stallSeconds = 15;
+    /// When the transfer gives up, whatever the server still sends. None: never.
+    std::optional<WallClock::time_point> deadline;
+    /// Bytes a second. A transfer that stays slower for `slowSeconds` gives up; 0 takes any rate.
+    long slowestRate = 0;
+    int slowSeconds = 0;
     std::size_t maxReplyBytes = 64 << 20;
 };
 
@@ -34,8 +47,8 @@ struct Reply {
 /// Start-up calls it once, before any worker runs.
 void initialise();
 
-/// Follows up to three redirects. Nothing when the transfer failed, broke off, stalled or grew too large, or
-/// when the game is quitting.
+/// Follows up to three redirects. Nothing when the transfer failed, broke off, stalled, crawled, ran past its
+/// deadline or grew too large, or when the game is quitting.
 std::optional<Reply> transfer(const Request& request);
 
 /// Whether `url` begins with "http://" or "https://", in any letter case. No other is ever requested.

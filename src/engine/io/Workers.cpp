@@ -13,6 +13,7 @@ namespace torvixer::Workers {
 namespace {
 
 std::atomic<bool> quitting = false;
+thread_local std::function<bool()> quitCheck;
 
 class Crew {
 public:
@@ -130,7 +131,11 @@ void waitUntilIdle() {
 }
 
 bool areQuitting() {
-    return quitting;
+    return quitting || (quitCheck && quitCheck());
+}
+
+void setQuitCheck(std::function<bool()> check) {
+    quitCheck = std::move(check);
 }
 
 void quit() {

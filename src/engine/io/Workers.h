@@ -21,6 +21,9 @@ void waitUntilIdle();
 
 /// Long jobs, transfers above all, poll this and give up when it is true.
 bool areQuitting();
+/// For the calling thread only, `areQuitting` also asks `check`. A shell whose own thread runs the game
+/// learns of a closed window or a signal only when it looks, and a transfer on that thread may be long.
+void setQuitCheck(std::function<bool()> check);
 void quit();
 /// Undoes `quit`, for a process that runs the game more than once.
 void reopen();

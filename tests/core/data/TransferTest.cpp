@@ -10,6 +10,8 @@
 namespace torvixer {
 namespace {
 
+using namespace std::chrono_literals;
+
 TEST(Http, PostsTheBodyAndHeadersAndReportsTheStatus) {
     TestServer server;
     server.answerWith("no", 403);
@@ -35,6 +37,10 @@ TEST(Http, FailsOnAReplyThatIsTooLargeOrNeverComes) {
 
     server.misbehave(TestServer::Fault::Stall);
     EXPECT_FALSE(Http::transfer({.url = server.url(), .stallSeconds = 1}));
+
+    server.misbehave(TestServer::Fault::Trickle);
+    EXPECT_FALSE(Http::transfer({.url = server.url(), .deadline = Http::WallClock::now() + 1s}));
+    EXPECT_FALSE(Http::transfer({.url = server.url(), .slowestRate = 2, .slowSeconds = 2}));
 }
 
 TEST(Http, ReachesALocalServerPastTheUsersProxy) {
