@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/state/TrackInfo.h"
+#include "engine/draw/Image.h"
 #include "engine/io/Notation.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/ZipReader.h"
@@ -187,6 +188,49 @@ TEST(BuiltMenus, KeepTheFlagsAndTheFormsArrowsInRunsOfTheirOwn) {
 
     const auto runs = builtPackage("comp_form.zip").runsOfButtons();
     EXPECT_THAT(runs, Contains(ElementsAre("prev_btn", "next_btn")));
+}
+
+/// Whether the picture ends in a faint step along most of one edge, and clear at that edge's ends: the tail
+/// of a soft shadow with round corners that the picture cuts. A face that reaches the edge is not faint, an
+/// outline that touches it does so for a short run, and a fade that runs out at the edge does so all along.
+bool cutsAShadow(Image& picture) {
+    constexpr int kFaintestStep = 8;
+    constexpr int kFaintestFace = 64;
+    const auto alpha = [&](Point at) {
+        return int{picture.pixelAt(static_cast<int>(at.x), static_cast<int>(at.y))[3]};
+    };
+    const auto isCut = [&](Point start, Point along, Point inward, int length) {
+        const Point end{start.x + along.x * (length - 1), start.y + along.y * (length - 1)};
+        if (alpha(start) >= kFaintestStep || alpha(end) >= kFaintestStep) return false;
+        int steps = 0;
+        for (int i = 0; i < length; ++i) {
+            const Point at{start.x + along.x * i, start.y + along.y * i};
+            const int edge = alpha(at);
+            steps += edge >= kFaintestStep && edge < kFaintestFace &&
+                     edge < alpha({at.x + inward.x, at.y + inward.y});
+        }
+        return 2 * steps > length;
+    };
+    const float right = static_cast<float>(picture.width - 1);
+    const float bottom = static_cast<float>(picture.height - 1);
+    return isCut({0, 0}, {1, 0}, {0, 1}, picture.width) ||
+           isCut({0, bottom}, {1, 0}, {0, -1}, picture.width) ||
+           isCut({0, 0}, {0, 1}, {1, 0}, picture.height) ||
+           isCut({right, 0}, {0, 1}, {-1, 0}, picture.height);
+}
+
+TEST(BuiltMenus, HoldTheirShadowsWhole) {
+    for (const Package& package : allBuiltPackages()) {
+        const auto archive = ZipReader::open(package.path);
+        ASSERT_TRUE(archive) << package.path;
+        for (const ZipReader::Entry& entry : archive->entries()) {
+            if (!entry.name.ends_with(".png")) continue;
+            auto picture = Image::decode(archive->read(entry.name).value_or(Bytes{}));
+            ASSERT_TRUE(picture && picture->width > 2 && picture->height > 2)
+                << package.path << ": " << entry.name;
+            EXPECT_FALSE(cutsAShadow(*picture)) << package.path << ": " << entry.name;
+        }
+    }
 }
 
 }  // namespace
