@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
@@ -67,6 +68,8 @@ struct LargePicture {
     const char* scale;
     int height;
     const char* copy;
+    /// A healthy copy beside the damaged one, which the screen does not read.
+    const char* twin;
 };
 
 class DamagedLargePicture : public testing::TestWithParam<LargePicture> {};
@@ -75,16 +78,26 @@ TEST_P(DamagedLargePicture, IsCopiedAgainAtStart) {
     const std::string packaged(asText(Files::read(GetParam().copy).value()));
     writeWritableFile("_bundleversion.nfo", "3");
     writeWritableFile(GetParam().copy, packaged.substr(0, packaged.size() / 2));
+    const auto twinInode = [twin = GetParam().twin] {
+        struct stat status {};
+        if (twin) stat(Files::writablePath(twin).c_str(), &status);
+        return status.st_ino;
+    };
+    if (GetParam().twin) writeWritableFile(GetParam().twin, asText(Files::read(GetParam().twin).value()));
+    const ino_t twin = twinInode();
     Journey journey({.width = 800, .height = GetParam().height});
 
     journey.play("until TorvixerRootMenu");
 
     EXPECT_TRUE(readWritableFile(GetParam().copy) == packaged);
+    EXPECT_EQ(twinInode(), twin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DamagedLargePicture,
-                         testing::Values(LargePicture{"Plain", 480, "at_large.jpg"},
-                                         LargePicture{"Sharp", 720, "at_large-hd.jpg"}),
+                         testing::Values(LargePicture{"Plain", 480, "at_large.jpg", nullptr},
+                                         LargePicture{"Sharp", 720, "at_large-hd.jpg", nullptr},
+                                         LargePicture{"SharpBesidePlain", 720, "at_large-hd.jpg",
+                                                      "at_large.jpg"}),
                          [](const auto& info) { return std::string(info.param.scale); });
 
 TEST_F(TrackSelect, ADamagedLargePictureOfTheBuiltInLocationIsCopiedAgain) {
