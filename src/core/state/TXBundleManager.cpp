@@ -70,8 +70,12 @@ void TXBundleManager::checkAndCopyRemainingBundleFiles() {
     for (const std::string& name : remainingFiles()) checkAndCopyFile(name);
 }
 
-void TXBundleManager::renewRemainingBundleFiles() {
-    for (const std::string& name : remainingFiles()) renewCopy(name);
+bool TXBundleManager::renewRemainingBundleFiles(const std::vector<std::string>& unusable) {
+    bool renewed = false;
+    for (const std::string& name : remainingFiles()) {
+        if (std::ranges::find(unusable, name) != unusable.end()) renewed = renewCopy(name) || renewed;
+    }
+    return renewed;
 }
 
 bool TXBundleManager::renewCopy(const std::string& name) {

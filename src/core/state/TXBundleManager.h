@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace torvixer {
 
@@ -16,9 +17,10 @@ public:
     void checkAndCopyBasicBundleFiles();
     /// Does nothing unless the next race is on the built-in location.
     void checkAndCopyRemainingBundleFiles();
-    /// Replaces the copies that `checkAndCopyRemainingBundleFiles` makes with the packaged files, for when
-    /// the race could not read one of them. Which one failed does not matter: they are few.
-    void renewRemainingBundleFiles();
+    /// Replaces those of the copies that `checkAndCopyRemainingBundleFiles` makes which the race could not
+    /// use, named in `unusable`, with the packaged files. True when one was renewed, so that reading them
+    /// again may succeed.
+    bool renewRemainingBundleFiles(const std::vector<std::string>& unusable);
     /// Replaces the copy of `name` with the packaged file, or removes it when it cannot be written, so that
     /// it is read from the package. False when there is no copy, the package has no such file or the copy
     /// already holds the package's bytes.
