@@ -8,7 +8,6 @@
 #include "core/ui/AbstractScene.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Device.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 
 namespace torvixer {
@@ -106,7 +105,7 @@ void FlagStrip::loadPicture() {
     const std::string& location = LevelUtil::CURRENT_LOCATION;
     const std::string large = location + "_large.jpg";
     std::shared_ptr<Sprite> picture =
-        TXBundleManager::loadCopy(large, [&] { return make<Sprite>(Files::writablePath(large)); });
+        TXBundleManager::loadCopy(large, [&] { return make<Sprite>(TXBundleManager::readablePath(large)); });
     if (!picture) picture = make<Sprite>(location + "_small.jpg");
     textures.setDefaultFormat(PixelFormat::RGBA8888);
     if (!picture) return;

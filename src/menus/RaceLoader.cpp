@@ -66,33 +66,38 @@ void RaceLoader::initPlist() {
     const auto level = FileUtil::getDictionaryForLevel(LevelUtil::CURRENT_TRACK);
     if (level && hasDrivingLines(*level)) artworkName = FileUtil::getArtworkName(*level);
     if (artworkName.empty()) {
-        missing = true;
+        markUnusable(TrackInfo::locationOf(LevelUtil::CURRENT_TRACK) + ".zip");
     } else {
         LevelUtil::CURRENT_ARTWORK_NAME = artworkName;
     }
 }
 
 void RaceLoader::initMusic() {
-    const std::optional<Bytes> music =
-        Files::read(TXBundleManager::readablePath(LevelUtil::CURRENT_LOCATION + ".mp3"));
-    if (!music || music->empty()) missing = true;
+    const std::string name = LevelUtil::CURRENT_LOCATION + ".mp3";
+    const std::optional<Bytes> music = Files::read(TXBundleManager::readablePath(name));
+    if (!music || music->empty()) markUnusable(name);
 }
 
 void RaceLoader::initSpritesheet() {
-    const std::string base =
-        TXBundleManager::readableSheet("level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK) +
-                                       (Director::shared().contentScale() > 1 ? "-hd" : ""));
-    const bool loaded = FileUtil::getSizeOfFile(base + ".png") > kBrokenSheetBytes &&
-                        FileUtil::getSizeOfFile(base + ".plist") > kBrokenSheetBytes &&
-                        FrameCache::shared().loadSheet(base + ".plist");
-    if (!loaded) missing = true;
+    const std::string name = "level_" + TrackInfo::locationOf(LevelUtil::CURRENT_TRACK) +
+                             (Director::shared().contentScale() > 1 ? "-hd" : "");
+    const std::string base = TXBundleManager::readableSheet(name);
+    const bool pictureKept = FileUtil::getSizeOfFile(base + ".png") > kBrokenSheetBytes;
+    const bool layoutKept = FileUtil::getSizeOfFile(base + ".plist") > kBrokenSheetBytes;
+    if (!pictureKept) markUnusable(name + ".png");
+    if (!layoutKept) markUnusable(name + ".plist");
+    // Either half may be what the sheet could not be made of.
+    if (pictureKept && layoutKept && !FrameCache::shared().loadSheet(base + ".plist")) {
+        markUnusable(name + ".png");
+        markUnusable(name + ".plist");
+    }
 }
 
 void RaceLoader::initZip() {
     if (artworkName.empty()) return;
     zipPath = TXBundleManager::readablePath(artworkName + ".zip");
     zip = ZipReader::open(zipPath);
-    if (!zip || zip->entries().empty()) missing = true;
+    if (!zip || zip->entries().empty()) markUnusable(artworkName + ".zip");
 }
 
 void RaceLoader::addNextFromZip(Node& tileLayer) {
@@ -123,6 +128,11 @@ void RaceLoader::addTile(std::size_t index, Node& tileLayer) {
     copy->setScale(kTileCopyScale);
     copy->setPosition(
         {Random::between(0, kSmallDesignSize.width), Random::between(0, kSmallDesignSize.height)});
+}
+
+void RaceLoader::markUnusable(std::string name) {
+    missing = true;
+    unusable.push_back(std::move(name));
 }
 
 }  // namespace torvixer

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/ZipReader.h"
 
@@ -28,11 +29,14 @@ public:
     /// All tiles are read, or a file is missing.
     bool isReady() const { return finished || missing; }
     bool isMissing() const { return missing; }
+    /// The names of the files that could not be used, as the writable folder knows them.
+    const std::vector<std::string>& unusableFiles() const { return unusable; }
     /// Decoded here or found in the cache.
     int tileCount() const { return tiles; }
 
 private:
     void addTile(std::size_t index, Node& tileLayer);
+    void markUnusable(std::string name);
 
     std::string artworkName;
     std::string zipPath;
@@ -42,6 +46,7 @@ private:
     bool imageKindKnown = false;
     bool finished = false;
     bool missing = false;
+    std::vector<std::string> unusable;
 };
 
 }  // namespace torvixer

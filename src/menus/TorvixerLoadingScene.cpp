@@ -162,7 +162,7 @@ void TorvixerLoadingScene::runStep() {
 void TorvixerLoadingScene::healBuiltInLocation() {
     // Nothing offers the built-in location again, so a damaged copy would stop every race there for good.
     if (LevelUtil::CURRENT_LOCATION != TrackInfo::kBuiltInLocation) return;
-    TXBundleManager::sharedManager()->renewRemainingBundleFiles();
+    if (!TXBundleManager::sharedManager()->renewRemainingBundleFiles(loader.unusableFiles())) return;
     loader = RaceLoader();
     loader.initPlist();
     loader.initMusic();

@@ -35,8 +35,8 @@ private:
 
     void updateSpinners(float dt);
     void runStep();
-    /// Copies the built-in location's race files again and reads them once more, in one frame: this
-    /// happens only when one could not be read.
+    /// Copies the built-in location's race files that could not be read again and reads them all once
+    /// more, in one frame.
     void healBuiltInLocation();
     void loadTiles();
     void onReady();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <map>
 #include <random>
 
 #include "engine/draw/TextureCache.h"
@@ -260,6 +262,53 @@ TEST(BuiltInCopy, ThatReadsIsKeptThoughThePackageDiffers) {
 
     EXPECT_TRUE(readWritableFile("at.zip") == repacked);
 }
+
+/// One copy damaged among healthy ones, on a track whose race reads it or not.
+struct DamagedAmongHealthy {
+    const char* kind;
+    const char* track;
+    const char* file;
+    std::string (*damage)(const std::string& packaged);
+    bool read;
+};
+
+/// A copy written again is a new file.
+ino_t inodeOf(const std::string& file) {
+    struct stat status {};
+    stat(Files::writablePath(file).c_str(), &status);
+    return status.st_ino;
+}
+
+class DamagedAmongHealthyCopies : public testing::TestWithParam<DamagedAmongHealthy> {};
+
+TEST_P(DamagedAmongHealthyCopies, IsTheOnlyOneCopiedAgain) {
+    const auto& [kind, track, damaged, damage, read] = GetParam();
+    makeBuiltInCopy(damaged, damage(packagedFile(damaged)));
+    std::map<std::string, ino_t> healthy;
+    for (const char* file : {"at.zip", "at.mp3", "level_at.png", "level_at.plist", "level_at-hd.png",
+                             "level_at-hd.plist", "TrackAT1.zip"}) {
+        if (file == std::string(damaged)) continue;
+        writeWritableFile(file, packagedFile(file));
+        healthy[file] = inodeOf(file);
+    }
+    Journey journey({.width = 800, .height = 480});
+
+    journey.play("set CURRENT_LOCATION at\nset CURRENT_TRACK " + std::string(track) +
+                 "\nopen TorvixerLoadingScene\nawait race_btn 400\ntap race_btn");
+
+    journey.play(read ? "until TorvixerEngine 0" : "until TorvixerTrackSelect 0");
+    EXPECT_EQ(readWritableFile(damaged) == packagedFile(damaged), read);
+    for (const auto& [file, inode] : healthy) EXPECT_EQ(inodeOf(file), inode) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedAmongHealthyCopies,
+    testing::Values(DamagedAmongHealthy{"Sheet", "at1", "level_at.png", randomBytes, true},
+                    DamagedAmongHealthy{"Music", "at1", "at.mp3", nothing, true},
+                    DamagedAmongHealthy{"TrackArchive", "at1", "TrackAT1.zip", firstHalf, true},
+                    // The level of a track elsewhere is not in the built-in archive.
+                    DamagedAmongHealthy{"UnreadLocation", "uk1", "at.zip", randomBytes, false}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace
 }  // namespace torvixer

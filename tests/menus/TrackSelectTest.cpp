@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <array>
 
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
 #include "menus/Fixtures.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
 namespace torvixer {
@@ -67,6 +71,8 @@ struct LargePicture {
     const char* scale;
     int height;
     const char* copy;
+    /// A healthy copy beside the damaged one, which the screen does not read.
+    const char* twin;
 };
 
 class DamagedLargePicture : public testing::TestWithParam<LargePicture> {};
@@ -75,17 +81,56 @@ TEST_P(DamagedLargePicture, IsCopiedAgainAtStart) {
     const std::string packaged(asText(Files::read(GetParam().copy).value()));
     writeWritableFile("_bundleversion.nfo", "3");
     writeWritableFile(GetParam().copy, packaged.substr(0, packaged.size() / 2));
+    const auto twinInode = [twin = GetParam().twin] {
+        struct stat status {};
+        if (twin) stat(Files::writablePath(twin).c_str(), &status);
+        return status.st_ino;
+    };
+    if (GetParam().twin) writeWritableFile(GetParam().twin, asText(Files::read(GetParam().twin).value()));
+    const ino_t twin = twinInode();
     Journey journey({.width = 800, .height = GetParam().height});
 
     journey.play("until TorvixerRootMenu");
 
     EXPECT_TRUE(readWritableFile(GetParam().copy) == packaged);
+    EXPECT_EQ(twinInode(), twin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DamagedLargePicture,
-                         testing::Values(LargePicture{"Plain", 480, "at_large.jpg"},
-                                         LargePicture{"Sharp", 720, "at_large-hd.jpg"}),
+                         testing::Values(LargePicture{"Plain", 480, "at_large.jpg", nullptr},
+                                         LargePicture{"Sharp", 720, "at_large-hd.jpg", nullptr},
+                                         LargePicture{"SharpBesidePlain", 720, "at_large-hd.jpg",
+                                                      "at_large.jpg"}),
                          [](const auto& info) { return std::string(info.param.scale); });
+
+/// Where the large picture of the built-in location is drawn from, a damaged copy of it having been found
+/// on a full disk.
+class LargePictureOnAFullDisk : public testing::TestWithParam<std::array<const char*, 2>> {};
+
+TEST_P(LargePictureOnAFullDisk, IsReadFromThePackage) {
+    SmallDisk disk(Files::writablePath(), 16 << 20);
+    if (!disk.whyNot().empty()) GTEST_SKIP() << disk.whyNot();
+    const std::string packaged(asText(Files::read("at_large.jpg").value()));
+    writeWritableFile("_bundleversion.nfo", "3");
+    writeWritableFile("at_large.jpg", packaged.substr(0, packaged.size() / 2));
+    makeSeasonedPlayer();
+    disk.fill();
+    Journey journey({.width = 800, .height = 480});
+
+    journey.play(GetParam()[1]);
+
+    TextureCache::shared().purgeUnused();
+    EXPECT_NE(TextureCache::shared().find(Files::fullPath("at_large.jpg")), nullptr);
+    EXPECT_EQ(TextureCache::shared().find(Files::fullPath("at_small.jpg")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LargePictureOnAFullDisk,
+                         testing::Values(std::array{"Background", "until TorvixerRootMenu"},
+                                         std::array{
+                                             "FlagStrip",
+                                             "set CURRENT_LOCATION uk\nopen TorvixerTrackSelect\nstep 200\n"
+                                             "tap flag_at\nstep 100"}),
+                         [](const auto& info) { return std::string(info.param[0]); });
 
 TEST_F(TrackSelect, ADamagedLargePictureOfTheBuiltInLocationIsCopiedAgain) {
     journey.play("set CURRENT_LOCATION uk\nopen TorvixerTrackSelect\nstep 200");

@@ -7,6 +7,7 @@
 
 #include "core/state/LevelUtil.h"
 #include "core/state/TrackInfo.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/io/Notation.h"
 #include "engine/scene/Director.h"
@@ -69,19 +70,26 @@ void TXBundleManager::checkAndCopyRemainingBundleFiles() {
     for (const std::string& name : remainingFiles()) checkAndCopyFile(name);
 }
 
-void TXBundleManager::renewRemainingBundleFiles() {
-    for (const std::string& name : remainingFiles()) renewCopy(name);
+bool TXBundleManager::renewRemainingBundleFiles(const std::vector<std::string>& unusable) {
+    bool renewed = false;
+    for (const std::string& name : remainingFiles()) {
+        if (std::ranges::find(unusable, name) != unusable.end()) renewed = renewCopy(name) || renewed;
+    }
+    return renewed;
 }
 
 bool TXBundleManager::renewCopy(const std::string& name) {
-    std::string copy = name;
-    if (!Files::exists(Files::writablePath(copy))) copy = Files::withHdSuffix(name);
-    const std::string target = Files::writablePath(copy);
+    const std::string target = Files::writablePath(name);
     // A missing copy is already read from the package.
     if (!Files::exists(target)) return false;
-    const std::optional<Bytes> packaged = Files::read(copy);
-    if (!packaged) return false;
+    const std::optional<Bytes> packaged = Files::read(name);
+    // A copy with the package's bytes is not what failed, and writing it again would change nothing.
+    if (!packaged || Files::read(target) == packaged) return false;
     return Files::write(target, *packaged) || Files::remove(target);
+}
+
+std::string TXBundleManager::pictureCopy(const std::string& name) {
+    return pathForContentScale(Files::writablePath(name)).substr(Files::writablePath().size());
 }
 
 std::string TXBundleManager::readablePath(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace torvixer {
 
@@ -16,19 +17,21 @@ public:
     void checkAndCopyBasicBundleFiles();
     /// Does nothing unless the next race is on the built-in location.
     void checkAndCopyRemainingBundleFiles();
-    /// Replaces the copies that `checkAndCopyRemainingBundleFiles` makes with the packaged files, for when
-    /// the race could not read one of them. Which one failed does not matter: they are few.
-    void renewRemainingBundleFiles();
-    /// Replaces one copy with the packaged file, or removes it when it cannot be written, so that it is read
-    /// from the package. False when there is no copy or the package has no such file. A picture's "-hd" copy
-    /// stands for it.
+    /// Replaces those of the copies that `checkAndCopyRemainingBundleFiles` makes which the race could not
+    /// use, named in `unusable`, with the packaged files. True when one was renewed, so that reading them
+    /// again may succeed.
+    bool renewRemainingBundleFiles(const std::vector<std::string>& unusable);
+    /// Replaces the copy of `name` with the packaged file, or removes it when it cannot be written, so that
+    /// it is read from the package. False when there is no copy, the package has no such file or the copy
+    /// already holds the package's bytes.
     static bool renewCopy(const std::string& name);
-    /// What `load` makes of the copy of `name`; when that is nothing, `load` is tried once more on a fresh
-    /// copy, since a damaged copy of a packaged file would otherwise stay unusable for good.
+    /// What `load` makes of the picture `name`; when that is nothing, `load` is tried once more on a fresh
+    /// copy of the file that it read, since a damaged copy of a packaged file would otherwise stay unusable
+    /// for good.
     template <typename Load>
     static auto loadCopy(const std::string& name, Load load) {
         auto loaded = load();
-        if (!loaded && renewCopy(name)) loaded = load();
+        if (!loaded && renewCopy(pictureCopy(name))) loaded = load();
         return loaded;
     }
 
@@ -43,6 +46,9 @@ private:
     TXBundleManager();
 
     static void checkAndCopyFile(const std::string& name);
+    /// The copy that a picture of `name` in the writable folder is read from: its "-hd" twin where the
+    /// screen prefers that and the folder has it.
+    static std::string pictureCopy(const std::string& name);
     static void performUpgradeOnVersion(int version);
 };
 

@@ -66,7 +66,8 @@ protected:
     void addPopupLook(const std::string& package);
     /// The small picture also stands in for a large one that has not been downloaded.
     void addBackgroundImage(bool small);
-    /// Where the location's large picture is downloaded to.
+    /// Where the location's large picture is read from: where it is downloaded to, or, for the built-in
+    /// location while there is no copy, the app package.
     static std::string largeBackgroundPicture();
     /// Fills the top bar and keeps it up to date.
     void onAfterBackgroundAdded();

@@ -9,7 +9,6 @@
 #include "core/state/TXUserData.h"
 #include "core/ui/AbstractScene.h"
 #include "devtools/DevToolsMenu.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "menus/TorvixerHowToPlay.h"
 #include "menus/TorvixerSettings.h"
@@ -73,7 +72,7 @@ void AbstractScene::addBackgroundImage(bool small) {
 }
 
 std::string AbstractScene::largeBackgroundPicture() {
-    return Files::writablePath(LevelUtil::CURRENT_LOCATION + "_large.jpg");
+    return TXBundleManager::readablePath(LevelUtil::CURRENT_LOCATION + "_large.jpg");
 }
 
 void AbstractScene::onAfterBackgroundAdded() {

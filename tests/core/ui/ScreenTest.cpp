@@ -47,6 +47,8 @@ protected:
                          textNamed("tickerTxt")}));
         writePackagedFile("waiting_for_facebook.zip",
                           makePackage({spriteAt("veil", kDesignCentre), textNamed("waiting_txt")}));
+        // The built-in location's large picture is read from the package while it has no copy.
+        writePackagedFile("at_large.jpg", makeJpeg(16, 16, kBlack));
         writePackagedFile("at_small.jpg", makeJpeg(16, 16, kBlack));
         writePackagedFile("finger_glow.png", makePng(100, 50, kWhite, 0));
         writePackagedFile("finger_glow_down.png", makePng(100, 50));
