@@ -27,6 +27,7 @@ constexpr std::string_view kLengthHeader = "Content-Length:";
 constexpr std::size_t kLongestFloodBytes = std::size_t(1) << 30;
 constexpr auto kLongestTrickle = std::chrono::seconds(90);
 constexpr auto kPaceSteps = 10;
+constexpr std::size_t kCrawlBytesPerSecond = 2 * 1024;
 
 std::string httpReply(std::string_view body, int status) {
     return fmt::format("HTTP/1.1 {} Scripted\r\n{} {}{}{}", status, kLengthHeader, body.size(), kEndOfHead,
@@ -62,11 +63,21 @@ std::string spoilt(std::string reply, std::optional<TestServer::Fault> fault) {
     return reply;
 }
 
+/// The head of a reply that promises `kLongestFloodBytes`, and the start of a JSON array.
+std::string endlessHead() {
+    return fmt::format("HTTP/1.1 200 Endless\r\n{} {}{}[", kLengthHeader, kLongestFloodBytes, kEndOfHead);
+}
+
+/// At least `size` bytes of the array's elements.
+std::string elements(std::size_t size) {
+    std::string bytes;
+    while (bytes.size() < size) bytes += "0,";
+    return bytes;
+}
+
 void flood(const Socket& client) {
-    client.send(
-        fmt::format("HTTP/1.1 200 Flooding\r\n{} {}{}[", kLengthHeader, kLongestFloodBytes, kEndOfHead));
-    std::string chunk;
-    while (chunk.size() < 64 * 1024) chunk += "0,";
+    client.send(endlessHead());
+    const std::string chunk = elements(64 * 1024);
     for (std::size_t sent = 0; sent < kLongestFloodBytes && client.send(chunk); sent += chunk.size())
         continue;
 }
@@ -83,6 +94,11 @@ void sendAtRate(const Socket& client, std::string_view reply, std::size_t bytesP
         std::this_thread::sleep_for(pause);
         if (!client.send(reply.substr(sent, step))) return;
     }
+}
+
+void crawl(const Socket& client) {
+    const std::size_t longestBody = kCrawlBytesPerSecond * kLongestTrickle.count();
+    sendAtRate(client, endlessHead() + elements(longestBody), kCrawlBytesPerSecond);
 }
 
 std::string dataFolder() {
@@ -206,6 +222,8 @@ void TestServer::serve(const Socket& client) {
         client.receiveAll();
     } else if (applied.fault == Fault::Flood) {
         flood(client);
+    } else if (applied.fault == Fault::Crawl) {
+        crawl(client);
     } else if (applied.fault == Fault::Trickle || applied.bytesPerSecond > 0) {
         sendAtRate(client, forward(bytes), std::max<std::size_t>(1, applied.bytesPerSecond));
     } else if (applied.fault != Fault::Refuse) {

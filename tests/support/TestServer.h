@@ -30,6 +30,8 @@ public:
         DropReply,
         /// Sends the head of the server's reply at once and then one byte of its body a second.
         Trickle,
+        /// Like a flood, but at 2 KiB a second: fast enough for a download to go on, and endless for a test.
+        Crawl,
     };
 
     struct Request {
