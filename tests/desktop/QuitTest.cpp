@@ -159,7 +159,8 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
         {"SIGINT", [](const XServer&, const Child& game) { game.signal(SIGINT); }},
     };
     TestServer server;
-    server.misbehave(TestServer::Fault::Trickle, "menu/");
+    // Quick enough that no game gives up on its download before the test quits it.
+    server.misbehave(TestServer::Fault::Crawl, "menu/");
     std::vector<std::unique_ptr<StuckGame>> games;
     for (int i = 0; i < std::ssize(ways); ++i) {
         games.push_back(std::make_unique<StuckGame>(server, fmt::format("game{}", i)));
@@ -170,6 +171,7 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         const auto& [way, quit] = ways[i];
         StuckGame& stuck = *games[i];
+        EXPECT_TRUE(server.isAnswering(stuck.folder)) << way;
         const auto start = WallClock::now();
         quit(stuck.display, stuck.game);
         const bool ended = stuck.game.exitsBy(start + 5s);

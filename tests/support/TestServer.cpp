@@ -185,6 +185,13 @@ void TestServer::waitForRequest() {
     requestArrived.wait(lock, [this] { return !requests.empty(); });
 }
 
+bool TestServer::isAnswering(std::string_view targetPart) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(answering, [&](const auto& entry) {
+        return entry.first.find(targetPart) != std::string::npos && entry.second->hasPeer();
+    });
+}
+
 std::vector<std::vector<std::string>> TestServer::query(const char* sql) const {
     return server::Database(dataFolder() + LocalServer::kDatabaseName).run(sql);
 }
@@ -215,7 +222,12 @@ void TestServer::serve(const Socket& client) {
     std::string bytes;
     std::optional<Request> request = readRequest(client, bytes);
     if (!request) return;
-    const Script applied = noteRequest(std::move(*request));
+    answer(client, bytes, noteRequest(std::move(*request), client));
+    const std::lock_guard lock(mutex);
+    answering.remove_if([&](const auto& entry) { return entry.second == &client; });
+}
+
+void TestServer::answer(const Socket& client, const std::string& bytes, const Script& applied) {
     if (applied.reply) {
         client.send(*applied.reply);
     } else if (applied.fault == Fault::Stall) {
@@ -231,9 +243,10 @@ void TestServer::serve(const Socket& client) {
     }
 }
 
-TestServer::Script TestServer::noteRequest(Request request) {
+TestServer::Script TestServer::noteRequest(Request request, const Socket& client) {
     const std::lock_guard lock(mutex);
     const bool isScripted = request.target.find(script.targetPart) != std::string::npos;
+    answering.emplace_back(request.target, &client);
     requests.push_back(std::move(request));
     requestArrived.notify_all();
     return isScripted ? script : Script();
