@@ -25,6 +25,14 @@ namespace {
 using namespace std::chrono_literals;
 using WallClock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizer's own work at exit, its leak check above all, takes about 0.35 s of a game's 0.5 s when the
+// machine is idle, and under the load of the whole suite a game took up to 1.3 s.
+constexpr auto kLongestQuit = 3s;
+#else
+constexpr auto kLongestQuit = 1s;
+#endif
+
 /// A program started with its own environment, killed if it is still running when the test is done.
 class Child {
 public:
@@ -178,7 +186,7 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
         const std::chrono::duration<double> took = WallClock::now() - start;
 
         EXPECT_TRUE(ended) << way;
-        EXPECT_LT(took, 1s) << way;
+        EXPECT_LT(took, kLongestQuit) << way;
         RecordProperty(way, std::to_string(took.count()));
     }
 }
