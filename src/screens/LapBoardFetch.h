@@ -17,7 +17,8 @@ public:
 
     LapBoardFetch(std::string raceName, bool thisWeek, bool overall);
 
-    /// Blocks until the reply is in. Empty when the request failed or `deadline` came first.
+    /// Blocks until the reply is in. Empty when the request failed, `deadline` came first or the game is
+    /// quitting.
     JSONObject replyBy(Clock::time_point deadline) const;
 
 private:

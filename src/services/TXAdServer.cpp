@@ -19,8 +19,8 @@ namespace torvixer {
 namespace {
 
 constexpr const char* kDescriptionFile = "_ad.json";
-/// Two addresses and a time stamp. A larger file counts as no ad, and cannot make the game large: parsed,
-/// JSON takes up to about 50 times its size.
+/// Two addresses and a time stamp. A larger file or reply counts as no ad, and cannot make the game large:
+/// parsed, JSON takes up to about 50 times its size.
 constexpr std::size_t kMaxDescriptionBytes = 64 << 10;
 constexpr double kLifetimeSeconds = 48 * 3600;
 constexpr std::size_t kShortestLink = 9;
@@ -97,7 +97,7 @@ void TXAdServer::update() {
 
 void TXAdServer::fetchAdThread() {
     const TimeOfDay start = Clock::timeOfDay();
-    const std::optional<Bytes> reply = FileUtil::getFileDataFromURL(requestAddress());
+    const std::optional<Bytes> reply = FileUtil::getFileDataFromURL(requestAddress(), kMaxDescriptionBytes);
     if (!reply) return;
 
     Ad fetched = currentAd();

@@ -22,11 +22,11 @@ std::string textOfError(const std::string& id) {
 
 /// A pack holds every text, with pictures, and keeps the size limit of any transfer.
 void limit(Expecting expecting, Http::Request& transfer) {
+    transfer.deadline = sharedDeadline.value_or(Http::WallClock::now() + kLongestRequest);
     if (expecting == Expecting::Pack) {
         transfer.slowestRate = Http::kSlowestFileRate;
         transfer.slowSeconds = Http::kSlowFileSeconds;
     } else {
-        transfer.deadline = sharedDeadline.value_or(Http::WallClock::now() + kLongestRequest);
         transfer.maxReplyBytes = kLargestReplyBytes;
     }
 }

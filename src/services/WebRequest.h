@@ -28,7 +28,7 @@ enum class Authentication { None, Required, WhenSignedIn };
 /// A JSON reply is small and awaited by a player; a language pack is a file that a worker fetches.
 enum class Expecting { JSON, Pack };
 
-/// The longest that a request for JSON may take, connecting included, whatever the server does.
+/// The longest that a request may take, connecting included, whatever the server does.
 constexpr std::chrono::seconds kLongestRequest(15);
 /// No reply of the service comes near this: the largest, a board of ten rows, stays under 10 KiB even with
 /// long names.

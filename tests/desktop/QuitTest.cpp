@@ -25,6 +25,14 @@ namespace {
 using namespace std::chrono_literals;
 using WallClock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizer's own work at exit, its leak check above all, takes about 0.35 s of a game's 0.5 s when the
+// machine is idle, and under the load of the whole suite a game took up to 1.3 s.
+constexpr auto kLongestQuit = 3s;
+#else
+constexpr auto kLongestQuit = 1s;
+#endif
+
 /// A program started with its own environment, killed if it is still running when the test is done.
 class Child {
 public:
@@ -159,7 +167,8 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
         {"SIGINT", [](const XServer&, const Child& game) { game.signal(SIGINT); }},
     };
     TestServer server;
-    server.misbehave(TestServer::Fault::Trickle, "menu/");
+    // Quick enough that no game gives up on its download before the test quits it.
+    server.misbehave(TestServer::Fault::Crawl, "menu/");
     std::vector<std::unique_ptr<StuckGame>> games;
     for (int i = 0; i < std::ssize(ways); ++i) {
         games.push_back(std::make_unique<StuckGame>(server, fmt::format("game{}", i)));
@@ -170,13 +179,14 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         const auto& [way, quit] = ways[i];
         StuckGame& stuck = *games[i];
+        EXPECT_TRUE(server.isAnswering(stuck.folder)) << way;
         const auto start = WallClock::now();
         quit(stuck.display, stuck.game);
         const bool ended = stuck.game.exitsBy(start + 5s);
         const std::chrono::duration<double> took = WallClock::now() - start;
 
         EXPECT_TRUE(ended) << way;
-        EXPECT_LT(took, 1s) << way;
+        EXPECT_LT(took, kLongestQuit) << way;
         RecordProperty(way, std::to_string(took.count()));
     }
 }

@@ -9,6 +9,7 @@
 #include "drive/Elements.h"
 #include "drive/RecordingShell.h"
 #include "engine/draw/Label.h"
+#include "engine/io/Workers.h"
 #include "screens/LapBoardFetch.h"
 #include "services/TXUserManager.h"
 #include "support/Journey.h"
@@ -192,6 +193,21 @@ TEST_F(LeaderboardThreads, GiveUpOnAStalledBoardWhileTheGamesClockStandsStill) {
     server.answerWith(kOddBoard);
     const LapBoardFetch next("ios_career_club_at1", true, true);
     EXPECT_EQ(JSONUtil::intValueForKey(L"position", next.replyBy(now() + 1h)), 37);
+}
+
+TEST_F(LeaderboardThreads, StopWaitingForTheBoardsOnceTheGameIsQuitting) {
+    using WallClock = std::chrono::steady_clock;
+    server.misbehave(TestServer::Fault::Stall);
+    const auto start = WallClock::now();
+    // As the desktop shell's check sees a window closed half a second in.
+    Workers::setQuitCheck([&] { return WallClock::now() - start > 500ms; });
+    game.play("open TorvixerLeaderboardBestLap");
+    const std::chrono::duration<double> held = WallClock::now() - start;
+    Workers::setQuitCheck(nullptr);
+
+    EXPECT_LT(held, 5s);
+    EXPECT_THAT(rows("time", 1, 15), Each(kBlankRow));
+    RecordProperty("held seconds", std::to_string(held.count()));
 }
 
 }  // namespace

@@ -52,7 +52,13 @@ protected:
 // test lasts as long as one request may.
 TEST_P(SlowServer, HoldsNoScreenLongerThanOneRequestMayTake) {
     const std::string failureText = TXLanguageManager::sharedManager()->getText("error.000000");
-    const std::pair<const char*, std::function<void()>> requests[] = {
+    struct Row {
+        const char* name;
+        std::function<void()> request;
+        /// The language pack's download leaves the outcome to the requests that a screen reads.
+        bool setsOutcome = true;
+    };
+    const Row requests[] = {
         {"code check", [] { client().cancodeIsValid("KART1"); }},
         {"prize entry",
          [] {
@@ -60,6 +66,7 @@ TEST_P(SlowServer, HoldsNoScreenLongerThanOneRequestMayTake) {
                                  "AB1", "KART1", 6123, false);
          }},
         {"user lookup", [] { client().getUserWithFacebook(); }},
+        {"language pack", [] { client().updateLanguage(); }, false},
     };
     server.misbehave(GetParam());
 
@@ -68,7 +75,7 @@ TEST_P(SlowServer, HoldsNoScreenLongerThanOneRequestMayTake) {
     {
         std::vector<std::jthread> threads;
         for (std::size_t i = 0; i < std::size(requests); ++i) {
-            threads.emplace_back([&, i] { outcomes[i] = outcomeOf(requests[i].second); });
+            threads.emplace_back([&, i] { outcomes[i] = outcomeOf(requests[i].request); });
         }
         // Its two boards, the player's friends and everybody, share one limit.
         board = outcomeOf([&] { game.play("open TorvixerLeaderboardPoints"); });
@@ -78,17 +85,23 @@ TEST_P(SlowServer, HoldsNoScreenLongerThanOneRequestMayTake) {
     EXPECT_EQ(dynamic_cast<Label&>(*Element::find("name1_txt").value().node).text(), "");
     RecordProperty("points board", std::to_string(board.held.count()));
     for (std::size_t i = 0; i < std::size(requests); ++i) {
-        const char* name = requests[i].first;
+        const char* name = requests[i].name;
         EXPECT_LT(outcomes[i].held, 20s) << name;
-        EXPECT_TRUE(outcomes[i].failed) << name;
-        EXPECT_EQ(outcomes[i].description, failureText) << name;
+        if (requests[i].setsOutcome) {
+            EXPECT_TRUE(outcomes[i].failed) << name;
+            EXPECT_EQ(outcomes[i].description, failureText) << name;
+        }
         RecordProperty(name, std::to_string(outcomes[i].held.count()));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SlowServer, testing::Values(Fault::Trickle, Fault::Stall),
+INSTANTIATE_TEST_SUITE_P(, SlowServer, testing::Values(Fault::Trickle, Fault::Crawl, Fault::Stall),
                          [](const testing::TestParamInfo<Fault>& info) {
-                             return info.param == Fault::Trickle ? "Trickling" : "Stalled";
+                             switch (info.param) {
+                                 case Fault::Trickle: return "Trickling";
+                                 case Fault::Crawl: return "Crawling";
+                                 default: return "Stalled";
+                             }
                          });
 
 }  // namespace

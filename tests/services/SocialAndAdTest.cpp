@@ -118,6 +118,12 @@ TEST_F(AdThreads, AFailedFetchLeavesTheStoredAd) {
     }
     server.misbehave(TestServer::Fault::Garbage);
     EXPECT_FALSE(isReadyAfterUpdate());
+    // A sound description, but longer than any: its parse alone could take gigabytes.
+    server.addFile("new.png", "new picture");
+    const std::string large = R"({"linkurl":"http://new.example","imageurl":")" + server.url() +
+                              R"(new.png","pad":")" + std::string(1 << 20, ' ') + R"("})";
+    server.answerWith(large, 200, "/ad?");
+    EXPECT_FALSE(isReadyAfterUpdate());
 
     EXPECT_EQ(readWritableFile("_ad.json"), stored);
     EXPECT_EQ(readWritableFile("ad.jpg"), "old picture");

@@ -1,6 +1,7 @@
 #include "support/Socket.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,6 +53,11 @@ Socket Socket::accept() const {
 
 void Socket::shutDown() const {
     shutdown(descriptor, SHUT_RDWR);
+}
+
+bool Socket::hasPeer() const {
+    pollfd entry{descriptor, POLLRDHUP, 0};
+    return poll(&entry, 1, 0) == 0;
 }
 
 bool Socket::send(std::string_view bytes) const {

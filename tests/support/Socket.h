@@ -23,6 +23,8 @@ public:
     Socket accept() const;
     void shutDown() const;
 
+    /// False once the peer has hung up, whether or not anything was sent since.
+    bool hasPeer() const;
     /// False when the peer has hung up.
     bool send(std::string_view bytes) const;
     /// Appends what arrives next; false when the peer has hung up.

@@ -27,6 +27,7 @@ constexpr std::string_view kLengthHeader = "Content-Length:";
 constexpr std::size_t kLongestFloodBytes = std::size_t(1) << 30;
 constexpr auto kLongestTrickle = std::chrono::seconds(90);
 constexpr auto kPaceSteps = 10;
+constexpr std::size_t kCrawlBytesPerSecond = 2 * 1024;
 
 std::string httpReply(std::string_view body, int status) {
     return fmt::format("HTTP/1.1 {} Scripted\r\n{} {}{}{}", status, kLengthHeader, body.size(), kEndOfHead,
@@ -62,11 +63,21 @@ std::string spoilt(std::string reply, std::optional<TestServer::Fault> fault) {
     return reply;
 }
 
+/// The head of a reply that promises `kLongestFloodBytes`, and the start of a JSON array.
+std::string endlessHead() {
+    return fmt::format("HTTP/1.1 200 Endless\r\n{} {}{}[", kLengthHeader, kLongestFloodBytes, kEndOfHead);
+}
+
+/// At least `size` bytes of the array's elements.
+std::string elements(std::size_t size) {
+    std::string bytes;
+    while (bytes.size() < size) bytes += "0,";
+    return bytes;
+}
+
 void flood(const Socket& client) {
-    client.send(
-        fmt::format("HTTP/1.1 200 Flooding\r\n{} {}{}[", kLengthHeader, kLongestFloodBytes, kEndOfHead));
-    std::string chunk;
-    while (chunk.size() < 64 * 1024) chunk += "0,";
+    client.send(endlessHead());
+    const std::string chunk = elements(64 * 1024);
     for (std::size_t sent = 0; sent < kLongestFloodBytes && client.send(chunk); sent += chunk.size())
         continue;
 }
@@ -83,6 +94,11 @@ void sendAtRate(const Socket& client, std::string_view reply, std::size_t bytesP
         std::this_thread::sleep_for(pause);
         if (!client.send(reply.substr(sent, step))) return;
     }
+}
+
+void crawl(const Socket& client) {
+    const std::size_t longestBody = kCrawlBytesPerSecond * kLongestTrickle.count();
+    sendAtRate(client, endlessHead() + elements(longestBody), kCrawlBytesPerSecond);
 }
 
 std::string dataFolder() {
@@ -169,6 +185,13 @@ void TestServer::waitForRequest() {
     requestArrived.wait(lock, [this] { return !requests.empty(); });
 }
 
+bool TestServer::isAnswering(std::string_view targetPart) {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(answering, [&](const auto& entry) {
+        return entry.first.find(targetPart) != std::string::npos && entry.second->hasPeer();
+    });
+}
+
 std::vector<std::vector<std::string>> TestServer::query(const char* sql) const {
     return server::Database(dataFolder() + LocalServer::kDatabaseName).run(sql);
 }
@@ -199,13 +222,20 @@ void TestServer::serve(const Socket& client) {
     std::string bytes;
     std::optional<Request> request = readRequest(client, bytes);
     if (!request) return;
-    const Script applied = noteRequest(std::move(*request));
+    answer(client, bytes, noteRequest(std::move(*request), client));
+    const std::lock_guard lock(mutex);
+    answering.remove_if([&](const auto& entry) { return entry.second == &client; });
+}
+
+void TestServer::answer(const Socket& client, const std::string& bytes, const Script& applied) {
     if (applied.reply) {
         client.send(*applied.reply);
     } else if (applied.fault == Fault::Stall) {
         client.receiveAll();
     } else if (applied.fault == Fault::Flood) {
         flood(client);
+    } else if (applied.fault == Fault::Crawl) {
+        crawl(client);
     } else if (applied.fault == Fault::Trickle || applied.bytesPerSecond > 0) {
         sendAtRate(client, forward(bytes), std::max<std::size_t>(1, applied.bytesPerSecond));
     } else if (applied.fault != Fault::Refuse) {
@@ -213,9 +243,10 @@ void TestServer::serve(const Socket& client) {
     }
 }
 
-TestServer::Script TestServer::noteRequest(Request request) {
+TestServer::Script TestServer::noteRequest(Request request, const Socket& client) {
     const std::lock_guard lock(mutex);
     const bool isScripted = request.target.find(script.targetPart) != std::string::npos;
+    answering.emplace_back(request.target, &client);
     requests.push_back(std::move(request));
     requestArrived.notify_all();
     return isScripted ? script : Script();

@@ -2,9 +2,11 @@
 
 #include <condition_variable>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
         DropReply,
         /// Sends the head of the server's reply at once and then one byte of its body a second.
         Trickle,
+        /// Like a flood, but at 2 KiB a second: fast enough for a download to go on, and endless for a test.
+        Crawl,
     };
 
     struct Request {
@@ -67,6 +71,8 @@ public:
     std::vector<Request> takeRequests();
     std::vector<std::string> takeTargets();
     void waitForRequest();
+    /// Whether the game still waits for the reply to a request whose target contains `targetPart`.
+    bool isAnswering(std::string_view targetPart);
 
     /// Rows of the server's database, each column as text.
     std::vector<std::vector<std::string>> query(const char* sql) const;
@@ -82,7 +88,8 @@ private:
 
     void acceptClients();
     void serve(const Socket& client);
-    Script noteRequest(Request request);
+    void answer(const Socket& client, const std::string& bytes, const Script& applied);
+    Script noteRequest(Request request, const Socket& client);
     std::string forward(const std::string& bytes);
     void setScript(Script next);
 
@@ -93,6 +100,8 @@ private:
     std::mutex mutex;
     std::condition_variable requestArrived;
     std::vector<Request> requests;
+    /// The target of each request whose reply is on its way.
+    std::list<std::pair<std::string, const Socket*>> answering;
     Script script;
     std::function<void()> actionBeforeReply;
     std::jthread acceptor;

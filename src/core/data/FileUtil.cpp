@@ -35,12 +35,13 @@ struct CachedLevel {
 
 }  // namespace
 
-std::optional<Bytes> FileUtil::getFileDataFromURL(const std::string& url) {
+std::optional<Bytes> FileUtil::getFileDataFromURL(const std::string& url, std::size_t maxBytes) {
     std::optional<Http::Reply> reply = Http::transfer({.url = url,
                                                        .userAgent = "Mozilla/5.0",
                                                        .connectTimeoutSeconds = kConnectTimeoutSeconds,
                                                        .slowestRate = Http::kSlowestFileRate,
-                                                       .slowSeconds = Http::kSlowFileSeconds});
+                                                       .slowSeconds = Http::kSlowFileSeconds,
+                                                       .maxReplyBytes = maxBytes});
     if (!reply || reply->isError() || reply->body.empty()) return std::nullopt;
     return std::move(reply->body);
 }

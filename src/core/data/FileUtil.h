@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/data/Http.h"
 #include "core/data/NumberUtil.h"
 #include "engine/io/Bytes.h"
 
@@ -16,8 +17,9 @@ class FileUtil {
 public:
     /// A blocking GET, on any thread. Nothing unless a whole, non-empty reply arrived with a status below
     /// 400. Slow but steady is fine; a server that stays below `Http::kSlowestFileRate` for
-    /// `Http::kSlowFileSeconds` is given up.
-    static std::optional<Bytes> getFileDataFromURL(const std::string& url);
+    /// `Http::kSlowFileSeconds` is given up, and so is one that grows past `maxBytes`.
+    static std::optional<Bytes> getFileDataFromURL(const std::string& url,
+                                                   std::size_t maxBytes = Http::kLargestFileBytes);
     /// The same for a file of the content server, past any cache on the way. `folder` ends in "/".
     static std::optional<Bytes> getContentFile(const std::string& folder, const std::string& file,
                                                const std::string& stamp = NumberUtil::generateTimeString());

@@ -17,6 +17,8 @@ using WallClock = std::chrono::steady_clock;
 /// Bytes a second, for files, which may be large: any phone network moves more than this.
 constexpr long kSlowestFileRate = 1024;
 constexpr int kSlowFileSeconds = 10;
+/// Larger than any file that the game fetches.
+constexpr std::size_t kLargestFileBytes = 64 << 20;
 
 struct Request {
     std::string url;
@@ -34,7 +36,7 @@ struct Request {
     /// Bytes a second. A transfer that stays slower for `slowSeconds` gives up; 0 takes any rate.
     long slowestRate = 0;
     int slowSeconds = 0;
-    std::size_t maxReplyBytes = 64 << 20;
+    std::size_t maxReplyBytes = kLargestFileBytes;
 };
 
 struct Reply {
