@@ -174,7 +174,8 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
         games.push_back(std::make_unique<StuckGame>(server, fmt::format("game{}", i)));
         if (games.back()->display.name.empty()) GTEST_SKIP() << "Xvfb cannot start";
     }
-    ASSERT_TRUE(startDownloads(games, server, WallClock::now() + 30s));
+    // Only the quit is timed: on a busy machine, and under the sanitizers, the way there takes far longer.
+    ASSERT_TRUE(startDownloads(games, server, WallClock::now() + 120s));
 
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         const auto& [way, quit] = ways[i];
