@@ -174,8 +174,9 @@ TEST(Quitting, EndsTheGameAtOnceWhileADownloadIsStuck) {
         games.push_back(std::make_unique<StuckGame>(server, fmt::format("game{}", i)));
         if (games.back()->display.name.empty()) GTEST_SKIP() << "Xvfb cannot start";
     }
-    // Only the quit is timed: on a busy machine, and under the sanitizers, the way there takes far longer.
-    ASSERT_TRUE(startDownloads(games, server, WallClock::now() + 120s));
+    // Only the quit is timed: on a busy machine, and under the sanitizers, the way there takes far longer. It
+    // must stay well inside the test server's bound on a crawl, which keeps the first game's download open.
+    ASSERT_TRUE(startDownloads(games, server, WallClock::now() + 75s));
 
     for (std::size_t i = 0; i < std::size(ways); ++i) {
         const auto& [way, quit] = ways[i];

@@ -205,7 +205,8 @@ TEST_F(LeaderboardThreads, StopWaitingForTheBoardsOnceTheGameIsQuitting) {
     const std::chrono::duration<double> held = WallClock::now() - start;
     Workers::setQuitCheck(nullptr);
 
-    EXPECT_LT(held, 5s);
+    // The boards' own wait is 15 s; opening the screen under the sanitizers takes a few seconds of its own.
+    EXPECT_LT(held, 10s);
     EXPECT_THAT(rows("time", 1, 15), Each(kBlankRow));
     RecordProperty("held seconds", std::to_string(held.count()));
 }
